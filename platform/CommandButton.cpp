@@ -1,0 +1,56 @@
+#include "CommandButton.h"
+
+#include "Application.h"
+#include "Form.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(CommandButton& control, QWidget* parent) : QPushButton(parent), control_(control) {
+        setAutoDefault(false);
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QPushButton::clicked, [this] { control_.press(); });
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // The access key presses the button at once, not after Qt's animated click.
+        if (event->type() == QEvent::Shortcut) {
+            setFocus(Qt::ShortcutFocusReason);
+            control_.press();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+
+private:
+    CommandButton& control_;
+};
+
+} // namespace
+
+CommandButton::CommandButton(Form& form, std::string name, CommandButtonProps design, Control* container)
+    : Control(form, std::move(name), container, true), design_(std::move(design)), live_(design_) {}
+
+QWidget* CommandButton::createWidget(QWidget* parent) {
+    auto* button = new ButtonWidget(*this, parent);
+    button->setText(QString::fromStdString(live_.caption));
+    button->setFont(makeFont(live_.font, twipsPerPixel()));
+    button->setGeometry(toPixels(live_.rect));
+    return button;
+}
+
+void CommandButton::press() {
+    form().app().dispatch([this] {
+        if (Click)
+            Click();
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// A control of a form: a handle that holds the control's design-time values and, while its form is
+// loaded, the live values and the widget that shows them. Every load builds the widget afresh from
+// the design values; unloading drops it.
+
+#include <QRect>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+class Form;
+
+// Place and size in twips, relative to the container (the client area or a frame).
+struct TwipRect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+class Control {
+public:
+    // windowed: the control has a window of its own (frames, picture boxes, buttons), and so lies
+    // above the controls that have none (labels, images, shapes, lines).
+    Control(Form& form, std::string name, Control* container, bool windowed);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Form& form() const { return form_; }
+    Control* container() const { return container_; }
+    bool windowed() const { return windowed_; }
+
+    // The live widget; null while the form is not loaded (and for controls with no widget).
+    QWidget* widget() const { return widget_; }
+
+protected:
+    friend class Form;
+    // Live values back to the design values.
+    virtual void reset() = 0;
+    // Builds the widget from the live values under parent (null for a control without one).
+    virtual QWidget* createWidget(QWidget* parent) = 0;
+    // The form is going away: stop whatever runs (timers).
+    virtual void detach() {}
+
+    // Pixel rectangle for a twip rectangle on this form's screen.
+    QRect toPixels(const TwipRect& rect) const;
+    double twipsPerPixel() const;
+
+private:
+    Form& form_;
+    std::string name_;
+    Control* container_;
+    bool windowed_;
+    QWidget* widget_ = nullptr;
+};
+
+} // namespace platform

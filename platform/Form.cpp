@@ -1,0 +1,264 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "CommandButton.h"
+#include "Control.h"
+#include "FormWindow.h"
+#include "FrameExtents.h"
+#include "Menu.h"
+
+#include <QMenuBar>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+Qt::WindowFlags windowFlagsFor(const FormDefinition& d) {
+    // A window without a taskbar button needs a window type that taskbars leave out.
+    Qt::WindowFlags flags = d.showInTaskbar ? Qt::Window : Qt::Tool;
+    const bool titleBar = !d.caption.empty() || d.controlBox || d.minButton || d.maxButton;
+    if (d.borderStyle == BorderStyle::None || !titleBar)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.controlBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (d.controlBox && d.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (d.controlBox && d.maxButton && d.borderStyle == BorderStyle::Sizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+int toPixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+} // namespace
+
+Form::Form(Application& app, std::string name, FormDefinition definition)
+    : app_(app), name_(std::move(name)), definition_(std::move(definition)) {
+    app_.registerForm(*this);
+}
+
+Form::~Form() {
+    delete window_.data();
+}
+
+QWidget* Form::window() const {
+    return window_.data();
+}
+QWidget* Form::clientArea() const {
+    return window_ ? window_->client() : nullptr;
+}
+QMenuBar* Form::menuBar() const {
+    return window_ ? window_->menuBar() : nullptr;
+}
+
+void Form::Show() {
+    if (!loaded_)
+        load();
+    if (!loaded_) // the Load handler may have unloaded its own window
+        return;
+    window_->show();
+    if (window_->isMinimized())
+        window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+    focusFirstControl();
+}
+
+void Form::Unload() {
+    if (loaded_)
+        unloadWithMode(FromCode);
+}
+
+void Form::load() {
+    created_ = true;
+    loaded_ = true;
+    const double tpp = app_.twipsPerPixel();
+    window_ = new FormWindow(*this);
+    window_->setWindowFlags(windowFlagsFor(definition_));
+    window_->setWindowTitle(QString::fromStdString(definition_.caption));
+    window_->setWindowIcon(definition_.icon);
+    buildMenuBar();
+    const QSize client(toPixels(definition_.clientWidth, tpp), toPixels(definition_.clientHeight, tpp));
+    window_->arrange(client);
+    const QSize outer(client.width(), client.height() + menuBarHeight());
+    if (definition_.borderStyle == BorderStyle::Sizable)
+        window_->resize(outer);
+    else
+        window_->setFixedSize(outer);
+    buildControls();
+    window_->winId(); // the platform window exists from here on, so its frame can be asked for
+    const QMargins frame = frameMargins();
+    Move(definition_.clientLeft - frame.left() * tpp,
+         definition_.clientTop - (frame.top() + menuBarHeight()) * tpp);
+    Form_Load();
+}
+
+void Form::buildMenuBar() {
+    if (menus_.empty())
+        return;
+    auto* bar = new QMenuBar(window_);
+    window_->setMenuBar(bar);
+    for (Menu* item : menus_) {
+        if (item->parent())
+            continue;
+        const QString caption = QString::fromStdString(item->caption());
+        const bool hasDropDown =
+            std::any_of(menus_.begin(), menus_.end(), [item](const Menu* m) { return m->parent() == item; });
+        if (!hasDropDown) {
+            QAction* action = bar->addAction(caption);
+            QObject::connect(action, &QAction::triggered, [this, item] {
+                app_.dispatch([item] {
+                    if (item->Click)
+                        item->Click();
+                });
+            });
+            continue;
+        }
+        QMenu* dropDown = bar->addMenu(caption);
+        for (Menu* child : menus_) {
+            if (child->parent() != item)
+                continue;
+            if (child->isSeparator()) {
+                dropDown->addSeparator();
+                continue;
+            }
+            QAction* action = dropDown->addAction(QString::fromStdString(child->caption()));
+            QObject::connect(action, &QAction::triggered, [this, child] {
+                app_.dispatch([child] {
+                    if (child->Click)
+                        child->Click();
+                });
+            });
+        }
+    }
+}
+
+int Form::menuBarHeight() const {
+    return window_ && window_->menuBar() ? window_->menuBar()->sizeHint().height() : 0;
+}
+
+void Form::buildControls() {
+    for (Control* control : controls_)
+        control->reset();
+    for (Control* control : controls_) {
+        QWidget* parent = control->container() ? control->container()->widget() : window_->client();
+        control->widget_ = control->createWidget(parent);
+    }
+    stackControls();
+}
+
+void Form::stackControls() const {
+    // Controls with a window of their own lie above those without; within each group the one that
+    // comes first in the definition lies in front. raise() puts a widget on top, so go backwards.
+    for (const bool windowedGroup : {false, true})
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            if ((*it)->widget() && (*it)->windowed() == windowedGroup)
+                (*it)->widget()->raise();
+}
+
+void Form::focusFirstControl() const {
+    CommandButton* first = nullptr;
+    for (Control* control : controls_)
+        if (auto* button = dynamic_cast<CommandButton*>(control))
+            if (!first || button->TabIndex() < first->TabIndex())
+                first = button;
+    if (first && first->widget())
+        first->widget()->setFocus(Qt::OtherFocusReason);
+    else
+        window_->setFocus(Qt::OtherFocusReason);
+}
+
+CommandButton* Form::buttonForKey(int key, QWidget* focus) const {
+    const bool enter = key != Qt::Key_Escape;
+    for (Control* control : controls_)
+        if (auto* button = dynamic_cast<CommandButton*>(control))
+            if (enter && button->widget() && button->widget() == focus)
+                return button;
+    for (Control* control : controls_)
+        if (auto* button = dynamic_cast<CommandButton*>(control))
+            if (enter ? button->Default() : button->Cancel())
+                return button;
+    return nullptr;
+}
+
+void Form::unloadWithMode(int16_t mode) {
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel != 0 || !loaded_)
+        return;
+    teardown();
+}
+
+void Form::teardown() {
+    for (Control* control : controls_) {
+        control->detach();
+        control->widget_ = nullptr;
+    }
+    loaded_ = false;
+    if (window_) {
+        // The window may be in the middle of delivering the very event that unloads it.
+        window_->hide();
+        window_->deleteLater();
+        window_ = nullptr;
+    }
+}
+
+void Form::discard() {
+    if (loaded_)
+        teardown();
+}
+
+void Form::release() {
+    if (!created_ || released_)
+        return;
+    released_ = true;
+    Form_Terminate();
+}
+
+void Form::closedByUser() {
+    app_.dispatch([this] {
+        if (loaded_)
+            unloadWithMode(FromControlMenu);
+    });
+}
+
+void Form::keyTyped(int16_t keyAscii) {
+    if (!hasKeyPress())
+        return;
+    app_.dispatch([this, keyAscii] {
+        int16_t key = keyAscii;
+        Form_KeyPress(key);
+    });
+}
+
+void Form::Move(double left, double top) {
+    left_ = left;
+    top_ = top;
+    if (!window_)
+        return;
+    const double tpp = app_.twipsPerPixel();
+    window_->move(toPixels(left, tpp), toPixels(top, tpp));
+}
+
+QMargins Form::frameMargins() const {
+    return window_ ? frameExtentsOf(*window_) : QMargins();
+}
+
+double Form::Width() const {
+    const double tpp = app_.twipsPerPixel();
+    const QMargins frame = frameMargins();
+    return (toPixels(definition_.clientWidth, tpp) + frame.left() + frame.right()) * tpp;
+}
+
+double Form::Height() const {
+    const double tpp = app_.twipsPerPixel();
+    const QMargins frame = frameMargins();
+    return (toPixels(definition_.clientHeight, tpp) + menuBarHeight() + frame.top() + frame.bottom()) * tpp;
+}
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+// A window of the program: one object for the whole run, loaded from its definition at every Load
+// and destroyed at every Unload. Its handlers are the virtual Form_* members; its controls are
+// members of the derived form, listed once in definition order.
+
+#include "Colors.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QMargins>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QMenuBar;
+
+namespace platform {
+
+class Application;
+class Control;
+class Menu;
+class FormWindow;
+class CommandButton;
+
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+
+struct FormDefinition {
+    std::string caption;
+    BorderStyle borderStyle = BorderStyle::Sizable;
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    bool keyPreview = false;
+    // The client area's top-left corner on the screen, and its size; twips.
+    double clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
+    BgrColor backColor = ButtonFace;
+    QImage picture; // drawn at the client area's top-left corner at its own pixel size
+    QIcon icon;
+};
+
+class Form {
+public:
+    Form(Application& app, std::string name, FormDefinition definition);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Loads the window when it is not loaded (Load runs while it is still hidden), then shows and
+    // activates it. On a loaded window it only shows and activates it.
+    void Show();
+    // QueryUnload with mode 1, then the window and its controls are destroyed; the calling
+    // handler runs on.
+    void Unload();
+
+    // The outer window, in twips.
+    void Move(double left, double top);
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const;
+    double Height() const;
+
+    bool loaded() const { return loaded_; }
+    const std::string& name() const { return name_; }
+    const FormDefinition& definition() const { return definition_; }
+    Application& app() const { return app_; }
+
+    // The live top-level window, or null while not loaded.
+    QWidget* window() const;
+    // Where the controls live: the client area below the menu bar.
+    QWidget* clientArea() const;
+    QMenuBar* menuBar() const;
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
+        (void)Cancel;
+        (void)UnloadMode;
+    }
+    virtual void Form_Terminate() {}
+    // Only forms that have a KeyPress handler override this and return true.
+    virtual bool hasKeyPress() const { return false; }
+    virtual void Form_KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
+
+    // The controls in the order of the window's definition, which decides their stacking.
+    void define(std::vector<Control*> definitionOrder) { controls_ = std::move(definitionOrder); }
+
+private:
+    friend class Application;
+    friend class FormWindow;
+    friend class Menu;
+
+    void load();
+    void unloadWithMode(int16_t mode);
+    void release();
+    void discard();
+    void teardown();
+    void buildControls();
+    void stackControls() const;
+    void buildMenuBar();
+    void focusFirstControl() const;
+    void closedByUser();
+    void keyTyped(int16_t keyAscii);
+    // The button that Enter (focused or Default) or Esc (Cancel) presses, if any.
+    CommandButton* buttonForKey(int key, QWidget* focus) const;
+    QMargins frameMargins() const;
+    int menuBarHeight() const;
+
+    Application& app_;
+    std::string name_;
+    FormDefinition definition_;
+    std::vector<Control*> controls_;
+    std::vector<Menu*> menus_;
+    QPointer<FormWindow> window_;
+    bool loaded_ = false;
+    bool created_ = false;
+    bool released_ = false;
+    double left_ = 0, top_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#include "FormWindow.h"
+
+#include "CommandButton.h"
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace platform {
+
+ClientArea::ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(form_.definition().backColor));
+    if (!form_.definition().picture.isNull())
+        painter.drawImage(QPoint(0, 0), form_.definition().picture);
+}
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form), client_(new ClientArea(form, this)) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FormWindow::setMenuBar(QMenuBar* bar) {
+    menuBar_ = bar;
+    bar->setNativeMenuBar(false);
+}
+
+void FormWindow::arrange(QSize clientSize) {
+    const int barHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, clientSize.width(), barHeight);
+    client_->setGeometry(0, barHeight, clientSize.width(), clientSize.height());
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    // A sizable window moves and resizes no control: the client area only shows more or less.
+    const int barHeight = menuBar_ ? menuBar_->height() : 0;
+    if (menuBar_)
+        menuBar_->resize(event->size().width(), barHeight);
+    client_->setGeometry(0, barHeight, event->size().width(), event->size().height() - barHeight);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The platform never closes a window through Qt: every close request comes from the user
+    // (close box, system menu, Alt+F4). The unload, if any, destroys the window itself.
+    event->ignore();
+    form_.closedByUser();
+}
+
+int typedCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::AltModifier)
+        return -1;
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return event.key() - Qt::Key_A + 1;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return -1;
+    const char16_t code = text.at(0).unicode();
+    if (code < 32 || code == 127)
+        return -1;
+    const QByteArray local = text.left(1).toLatin1();
+    return local.isEmpty() ? -1 : static_cast<unsigned char>(local.at(0));
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        if (CommandButton* button = form_.buttonForKey(key, focusWidget())) {
+            button->press();
+            return;
+        }
+    }
+    const int character = typedCharacter(*event);
+    if (character >= 0) {
+        form_.keyTyped(static_cast<int16_t>(character));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The top-level Qt window behind a loaded form: the menu bar on top, the client area below it.
+// It turns the user's actions on the window (close box, keys) into the form's events.
+
+#include <QWidget>
+
+class QMenuBar;
+
+namespace platform {
+
+class Form;
+
+class ClientArea : public QWidget {
+public:
+    ClientArea(Form& form, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Form& form_;
+};
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form);
+
+    ClientArea* client() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    void setMenuBar(QMenuBar* bar);
+    // Lays the menu bar and the client area out for the client size in pixels.
+    void arrange(QSize clientSize);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Form& form_;
+    ClientArea* client_;
+    QMenuBar* menuBar_ = nullptr;
+};
+
+// The character code that a key press types, or -1 for keys that type nothing.
+int typedCharacter(const QKeyEvent& event);
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#include "FrameExtents.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+// What a window manager commonly draws when it cannot be asked: a thin border and a title bar.
+QMargins typicalFrame(const QWidget& window) {
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    return QMargins(1, 22, 1, 1);
+}
+
+} // namespace
+
+QMargins frameExtentsOf(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle()) {
+        const QMargins known = handle->frameMargins();
+        if (!known.isNull())
+            return known;
+    }
+    return typicalFrame(window);
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// A label: a caption painted over its back colour. Without AutoSize it keeps its size, breaks its
+// caption into lines at blanks and cuts off what does not fit; with AutoSize it takes the size of
+// its one-line caption and keeps its left and top edges.
+
+#include "Colors.h"
+#include "Control.h"
+#include "Fonts.h"
+
+namespace platform {
+
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+struct LabelProps {
+    TwipRect rect;
+    std::string caption;
+    FontSpec font;
+    BgrColor foreColor = ButtonText;
+    BgrColor backColor = ButtonFace;
+    Alignment alignment = Alignment::Left;
+    bool autoSize = false;
+    bool border = false; // single-line border
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, std::string name, LabelProps design, Control* container = nullptr);
+
+    const std::string& Caption() const { return live_.caption; }
+    void setCaption(const std::string& caption);
+
+    // Points, read back exactly as set.
+    float FontSize() const { return live_.font.size; }
+    void setFontSize(float points);
+    const FontSpec& Font() const { return live_.font; }
+
+    double Left() const { return live_.rect.left; }
+    double Top() const { return live_.rect.top; }
+    double Width() const { return live_.rect.width; }
+    double Height() const { return live_.rect.height; }
+
+    const LabelProps& live() const { return live_; }
+
+protected:
+    void reset() override;
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    void fitToCaption();
+    void refresh();
+
+    LabelProps design_;
+    LabelProps live_;
+};
+
+} // namespace platform

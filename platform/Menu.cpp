@@ -1,0 +1,12 @@
+#include "Menu.h"
+
+#include "Form.h"
+
+namespace platform {
+
+Menu::Menu(Form& form, std::string name, std::string caption, Menu* parent)
+    : name_(std::move(name)), caption_(std::move(caption)), parent_(parent) {
+    form.menus_.push_back(this);
+}
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#include "Picture.h"
+
+#include "Application.h"
+#include "Form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(const QImage& picture, BgrColor back, QWidget* parent)
+        : QWidget(parent), picture_(picture), back_(back) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), toQColor(back_));
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
+
+private:
+    QImage picture_;
+    BgrColor back_;
+};
+
+class PictureBoxWidget : public PictureWidget {
+public:
+    PictureBoxWidget(PictureBox& box, QWidget* parent)
+        : PictureWidget(box.live().picture, box.live().backColor, parent), box_(box) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click)
+            box_.clicked();
+    }
+
+private:
+    PictureBox& box_;
+    bool pressed_ = false;
+};
+
+TwipRect fittedToPicture(TwipRect rect, const QImage& picture, double tpp) {
+    rect.width = picture.width() * tpp;
+    rect.height = picture.height() * tpp;
+    return rect;
+}
+
+} // namespace
+
+PictureBox::PictureBox(Form& form, std::string name, PictureBoxProps design, Control* container)
+    : Control(form, std::move(name), container, true), design_(std::move(design)), live_(design_) {}
+
+void PictureBox::reset() {
+    live_ = design_;
+}
+
+QWidget* PictureBox::createWidget(QWidget* parent) {
+    if (live_.autoSize && !live_.picture.isNull())
+        live_.rect = fittedToPicture(live_.rect, live_.picture, twipsPerPixel());
+    auto* widget = new PictureBoxWidget(*this, parent);
+    widget->setGeometry(toPixels(live_.rect));
+    widget->setEnabled(live_.enabled);
+    widget->setVisible(live_.visible);
+    return widget;
+}
+
+void PictureBox::setVisible(bool visible) {
+    live_.visible = visible;
+    if (QWidget* w = widget())
+        w->setVisible(visible);
+}
+
+void PictureBox::setEnabled(bool enabled) {
+    live_.enabled = enabled;
+    if (QWidget* w = widget())
+        w->setEnabled(enabled);
+}
+
+void PictureBox::clicked() {
+    if (!live_.visible || !live_.enabled)
+        return;
+    form().app().dispatch([this] {
+        if (Click)
+            Click();
+    });
+}
+
+Image::Image(Form& form, std::string name, ImageProps design, Control* container)
+    : Control(form, std::move(name), container, false), design_(std::move(design)), live_(design_) {}
+
+QWidget* Image::createWidget(QWidget* parent) {
+    // Drawn unscaled: the control takes the picture's pixel size.
+    if (!live_.picture.isNull())
+        live_.rect = fittedToPicture(live_.rect, live_.picture, twipsPerPixel());
+    auto* widget = new PictureWidget(live_.picture, ButtonFace, parent);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setGeometry(toPixels(live_.rect));
+    widget->setVisible(live_.visible);
+    return widget;
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// Picture boxes and image controls: a picture drawn opaque at its own pixel size.
+
+#include "Colors.h"
+#include "Control.h"
+
+#include <QImage>
+#include <functional>
+
+namespace platform {
+
+struct PictureBoxProps {
+    TwipRect rect;
+    QImage picture;
+    bool autoSize = true; // takes the size of its picture
+    bool visible = true;
+    bool enabled = true;
+    BgrColor backColor = ButtonFace;
+};
+
+// A picture box has a window of its own and raises Click only while shown and enabled.
+class PictureBox : public Control {
+public:
+    using Props = PictureBoxProps;
+    PictureBox(Form& form, std::string name, PictureBoxProps design, Control* container = nullptr);
+
+    bool Visible() const { return live_.visible; }
+    void setVisible(bool visible);
+    bool Enabled() const { return live_.enabled; }
+    void setEnabled(bool enabled);
+
+    double Left() const { return live_.rect.left; }
+    double Top() const { return live_.rect.top; }
+    double Width() const { return live_.rect.width; }
+    double Height() const { return live_.rect.height; }
+    const PictureBoxProps& live() const { return live_; }
+
+    // Called by the widget for a completed left click.
+    void clicked();
+
+    std::function<void()> Click;
+
+protected:
+    void reset() override;
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    PictureBoxProps design_;
+    PictureBoxProps live_;
+};
+
+struct ImageProps {
+    TwipRect rect;
+    QImage picture;
+    bool visible = true;
+};
+
+// An image control has no window and no handler: clicks on it do nothing.
+class Image : public Control {
+public:
+    Image(Form& form, std::string name, ImageProps design, Control* container = nullptr);
+    const ImageProps& live() const { return live_; }
+
+protected:
+    void reset() override { live_ = design_; }
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    ImageProps design_;
+    ImageProps live_;
+};
+
+} // namespace platform

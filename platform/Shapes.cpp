@@ -1,0 +1,108 @@
+#include "Shapes.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace platform {
+
+namespace {
+
+// A widget that paints itself with a function; for the controls that only draw.
+class PaintedWidget : public QWidget {
+public:
+    PaintedWidget(QWidget* parent, std::function<void(QPainter&, const QRect&)> paint, bool windowless)
+        : QWidget(parent), paint_(std::move(paint)) {
+        if (windowless)
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter, rect());
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&)> paint_;
+};
+
+} // namespace
+
+Frame::Frame(Form& form, std::string name, FrameProps design, Control* container)
+    : Control(form, std::move(name), container, true), design_(design), live_(design) {}
+
+QWidget* Frame::createWidget(QWidget* parent) {
+    const FrameProps props = live_;
+    auto* widget = new PaintedWidget(
+        parent,
+        [props](QPainter& painter, const QRect& area) {
+            painter.fillRect(area, toQColor(props.backColor));
+            if (!props.border)
+                return;
+            // Etched: a grey line with a white one a pixel lower and to the right.
+            const QRect outer = area.adjusted(0, 0, -2, -2);
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawRect(outer);
+            painter.setPen(Qt::white);
+            painter.drawRect(outer.translated(1, 1));
+        },
+        false);
+    widget->setGeometry(toPixels(live_.rect));
+    return widget;
+}
+
+Shape::Shape(Form& form, std::string name, ShapeProps design, Control* container)
+    : Control(form, std::move(name), container, false), design_(design), live_(design) {}
+
+QWidget* Shape::createWidget(QWidget* parent) {
+    const ShapeProps props = live_;
+    auto* widget = new PaintedWidget(
+        parent,
+        [props](QPainter& painter, const QRect& area) {
+            if (props.filled)
+                painter.fillRect(area, toQColor(props.fillColor));
+            // The border lies inside the shape's rectangle.
+            const int w = props.borderWidth;
+            const QColor color = toQColor(props.borderColor);
+            painter.fillRect(QRect(area.left(), area.top(), area.width(), w), color);
+            painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), color);
+            painter.fillRect(QRect(area.left(), area.top(), w, area.height()), color);
+            painter.fillRect(QRect(area.right() - w + 1, area.top(), w, area.height()), color);
+        },
+        true);
+    widget->setGeometry(toPixels(live_.rect));
+    return widget;
+}
+
+Line::Line(Form& form, std::string name, LineProps design, Control* container)
+    : Control(form, std::move(name), container, false), design_(design), live_(design) {}
+
+QWidget* Line::createWidget(QWidget* parent) {
+    const double tpp = twipsPerPixel();
+    const auto px = [tpp](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+    const QPoint from(px(live_.x1), px(live_.y1));
+    const QPoint to(px(live_.x2), px(live_.y2));
+    const int width = live_.borderWidth;
+    const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, width, width);
+    const QPoint origin = bounds.topLeft();
+    const LineProps props = live_;
+    auto* widget = new PaintedWidget(
+        parent,
+        [props, from, to, origin, width](QPainter& painter, const QRect&) {
+            QPen pen(toQColor(props.borderColor));
+            pen.setWidth(width);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            // Thick lines lie below and right of the line's coordinates, as the toolkit draws them.
+            const QPointF shift(width / 2.0, width / 2.0);
+            painter.drawLine(QPointF(from - origin) + shift, QPointF(to - origin) + shift);
+        },
+        true);
+    widget->setGeometry(bounds);
+    return widget;
+}
+
+} // namespace platform

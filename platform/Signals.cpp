@@ -1,0 +1,45 @@
+#include "Signals.h"
+
+#include "Application.h"
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// The write end of the pipe from the signal handler to the event loop. A signal handler can reach
+// no object, so this one descriptor is the process's.
+int signalWriteEnd = -1;
+
+void forwardSignal(int number) {
+    const char code = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalWriteEnd, &code, 1);
+}
+
+} // namespace
+
+void installTerminationHandlers(Application& app) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return;
+    signalWriteEnd = ends[0];
+    auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, [&app, readEnd = ends[1]] {
+        char code = 0;
+        if (::read(readEnd, &code, 1) != 1)
+            return;
+        app.unloadAll(code == SIGHUP ? AppWindows : FromTaskManager);
+    });
+    struct sigaction action {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// The system's ways of closing a program from outside: a hang-up (the session ends) unloads every
+// window with mode 2, a termination request (the task manager's kill) with mode 3.
+
+namespace platform {
+
+class Application;
+
+// Installs the handlers for the run of app; Qt's event loop delivers them as events.
+void installTerminationHandlers(Application& app);
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "Timer.h"
+
+#include "Application.h"
+#include "Form.h"
+
+namespace platform {
+
+Timer::Timer(Form& form, std::string name, TimerProps design, Control* container)
+    : Control(form, std::move(name), container, false), design_(design), live_(design) {}
+
+Timer::~Timer() {
+    stop();
+}
+
+void Timer::reset() {
+    stop();
+    live_ = design_;
+}
+
+QWidget* Timer::createWidget(QWidget*) {
+    // A timer enabled in its definition starts its first period at the load.
+    if (live_.enabled)
+        start();
+    return nullptr;
+}
+
+void Timer::setInterval(int milliseconds) {
+    live_.interval = milliseconds;
+    if (live_.enabled && form().loaded()) {
+        stop();
+        start();
+    }
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == live_.enabled)
+        return;
+    live_.enabled = enabled;
+    if (!form().loaded())
+        return;
+    if (enabled)
+        start();
+    else
+        stop();
+}
+
+void Timer::start() {
+    if (live_.interval <= 0)
+        return;
+    Application& app = form().app();
+    const uint64_t id = app.clock().start(live_.interval, [this, &app] {
+        app.dispatch([this] {
+            if (Tick)
+                Tick();
+        });
+    });
+    id_ = id;
+}
+
+void Timer::stop() {
+    if (!id_)
+        return;
+    form().app().clock().stop(*id_);
+    id_.reset();
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// A timer control: while Enabled (and its form loaded) it raises Timer once per Interval.
+// Enabling a stopped timer starts a fresh period; enabling a running one changes nothing;
+// setting Interval restarts the period, even with the same value; disabling stops it at once.
+
+#include "Control.h"
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+struct TimerProps {
+    int interval = 0; // milliseconds; 0 never ticks
+    bool enabled = true;
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& form, std::string name, TimerProps design, Control* container = nullptr);
+    ~Timer() override;
+
+    int Interval() const { return live_.interval; }
+    void setInterval(int milliseconds);
+    bool Enabled() const { return live_.enabled; }
+    void setEnabled(bool enabled);
+
+    // Whether a period is running now (enabled, with an interval, on a loaded form).
+    bool running() const { return id_.has_value(); }
+
+    std::function<void()> Tick;
+
+protected:
+    void reset() override;
+    QWidget* createWidget(QWidget* parent) override;
+    void detach() override { stop(); }
+
+private:
+    void start();
+    void stop();
+
+    TimerProps design_;
+    TimerProps live_;
+    std::optional<uint64_t> id_;
+};
+
+} // namespace platform

@@ -1,0 +1,151 @@
+#include "RuntimeError.h"
+#include "TestForms.h"
+#include "Variant.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using toolkit_test::Log;
+using toolkit_test::Rig;
+
+TEST(WindowRules, UnloadThenShowInOneHandlerKeepsTheProgram) {
+    Rig rig;
+    rig.event([&] { rig.A.Show(); });
+    rig.event([&] {
+        rig.A.Unload();
+        EXPECT_FALSE(rig.app.anyFormLoaded());
+        rig.B.Show();
+    });
+    EXPECT_FALSE(rig.app.ended());
+    EXPECT_TRUE(rig.B.loaded());
+    EXPECT_TRUE(rig.B.window()->isVisible());
+}
+
+TEST(WindowRules, UnloadingTheLastWindowEndsOnlyAfterTheHandler) {
+    Rig rig;
+    rig.event([&] { rig.A.Show(); });
+    bool ranOn = false;
+    rig.event([&] {
+        rig.A.Unload();
+        ranOn = !rig.app.ended();
+    });
+    EXPECT_TRUE(ranOn);
+    EXPECT_TRUE(rig.app.ended());
+    EXPECT_EQ(rig.log, (Log{"A.Load", "A.QueryUnload 1", "A.Terminate"}));
+    EXPECT_TRUE(rig.exit.statuses.empty()) << "a natural end is no immediate exit";
+}
+
+TEST(WindowRules, CloseBoxUnloadsWithModeZeroAndCancelKeepsTheWindow) {
+    Rig rig;
+    rig.event([&] {
+        rig.A.Show();
+        rig.B.Show();
+    });
+    rig.B.cancelUnload = 1;
+    rig.B.window()->close();
+    EXPECT_TRUE(rig.B.loaded());
+    rig.B.cancelUnload = 0;
+    rig.B.window()->close();
+    EXPECT_FALSE(rig.B.loaded());
+    EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "B.QueryUnload 0"), 2);
+    EXPECT_FALSE(rig.app.ended());
+}
+
+TEST(WindowRules, ShowOnALoadedWindowRunsNoLoad) {
+    Rig rig;
+    rig.event([&] { rig.A.Show(); });
+    rig.event([&] { rig.A.Label1.setCaption("changed"); });
+    rig.event([&] { rig.A.Show(); });
+    EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "A.Load"), 1);
+    EXPECT_EQ(rig.A.Label1.Caption(), "changed");
+}
+
+TEST(WindowRules, LoadRunsWhileHiddenAndEveryLoadStartsFromTheDefinition) {
+    Rig rig;
+    bool visibleDuringLoad = true;
+    rig.A.onLoad = [&] { visibleDuringLoad = rig.A.window()->isVisible(); };
+    rig.event([&] {
+        rig.A.Show();
+        rig.B.Show();
+    });
+    EXPECT_FALSE(visibleDuringLoad);
+    EXPECT_TRUE(rig.A.window()->isVisible());
+    rig.event([&] { rig.A.Label1.setCaption("changed"); });
+    rig.event([&] { rig.A.Unload(); });
+    rig.event([&] { rig.A.Show(); });
+    EXPECT_EQ(rig.A.Label1.Caption(), "design");
+}
+
+TEST(WindowRules, NaturalEndReleasesEveryCreatedFormOnce) {
+    Rig rig;
+    rig.event([&] { rig.A.Show(); });
+    rig.event([&] { rig.A.Unload(); });
+    rig.event([&] { rig.B.Show(); }); // after the end: nothing runs any more
+    EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "A.Terminate"), 1);
+    EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "B.Terminate"), 0) << "B was never created";
+    EXPECT_FALSE(rig.B.loaded());
+
+    Rig both;
+    both.event([&] {
+        both.A.Show();
+        both.B.Show();
+    });
+    both.event([&] { both.A.Unload(); });
+    both.B.window()->close();
+    EXPECT_EQ((Log{both.log.end() - 2, both.log.end()}), (Log{"A.Terminate", "B.Terminate"}));
+}
+
+TEST(WindowRules, ImmediateEndRunsNothingAfterIt) {
+    Rig rig;
+    rig.event([&] {
+        rig.A.Show();
+        rig.B.Show();
+    });
+    rig.event([&] { rig.A.Timer1.setEnabled(true); });
+    bool after = false;
+    rig.event([&] {
+        rig.app.End();
+        after = true;
+    });
+    rig.clock.advance(1000);
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(rig.app.ended());
+    EXPECT_EQ(rig.exit.statuses, std::vector<int>{0});
+    EXPECT_FALSE(rig.A.loaded());
+    EXPECT_FALSE(rig.B.loaded());
+    for (const auto& entry : rig.log)
+        EXPECT_TRUE(entry == "A.Load" || entry == "B.Load") << entry;
+    EXPECT_TRUE(rig.boxes.shown.empty());
+}
+
+TEST(WindowRules, UncaughtRuntimeErrorShowsTheErrorBoxAndEnds) {
+    Rig rig;
+    rig.event([&] { rig.A.Show(); });
+    bool after = false;
+    rig.event([&] {
+        platform::add16(32767, 1);
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(rig.app.ended());
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].text, "Run-time error '6':\n\nOverflow");
+    EXPECT_EQ(rig.boxes.shown[0].title, "toolkit");
+    EXPECT_EQ(rig.exit.statuses, std::vector<int>{1});
+    EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "A.Terminate"), 0);
+}
+
+TEST(WindowRules, SystemUnloadUsesItsModeThenEndsNaturally) {
+    for (const int16_t mode : {platform::AppWindows, platform::FromTaskManager}) {
+        Rig rig;
+        rig.event([&] {
+            rig.A.Show();
+            rig.B.Show();
+        });
+        rig.app.unloadAll(mode);
+        const std::string query = "QueryUnload " + std::to_string(mode);
+        EXPECT_EQ(rig.log,
+                  (Log{"A.Load", "B.Load", "A." + query, "B." + query, "A.Terminate", "B.Terminate"}));
+        EXPECT_TRUE(rig.app.ended());
+    }
+}
