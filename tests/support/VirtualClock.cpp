@@ -15,7 +15,9 @@ void VirtualClock::stop(TimerId id) {
 bool VirtualClock::fireNextDueBy(int64_t limit) {
     auto next = timers_.end();
     for (auto it = timers_.begin(); it != timers_.end(); ++it)
-        if (it->second.due <= limit && (next == timers_.end() || it->second.due < next->second.due))
+        if (it->second.due <= limit &&
+            (next == timers_.end() || it->second.due < next->second.due ||
+             (it->second.due == next->second.due && tieOrder_ == TieOrder::LatestStartedFirst)))
             next = it;
     if (next == timers_.end())
         return false;

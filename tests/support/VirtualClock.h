@@ -20,6 +20,10 @@ public:
     bool advanceToNextTick(int64_t maxMs);
     std::size_t activeTimers() const { return timers_.size(); }
 
+    // Ticks due at the same moment come in no fixed order; tests can try both.
+    enum class TieOrder { EarliestStartedFirst, LatestStartedFirst };
+    void setTieOrder(TieOrder order) { tieOrder_ = order; }
+
 private:
     struct Entry {
         int64_t due;
@@ -28,6 +32,7 @@ private:
     };
     bool fireNextDueBy(int64_t limit);
 
+    TieOrder tieOrder_ = TieOrder::EarliestStartedFirst;
     int64_t now_ = 0;
     TimerId nextId_ = 1;
     std::map<TimerId, Entry> timers_;

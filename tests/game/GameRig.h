@@ -1,0 +1,75 @@
+#pragma once
+// A whole program on the virtual clock, driven as a player drives it: menu commands, clicks on the
+// widgets, time going by; read back from what the widgets show.
+
+#include "Program.h"
+#include "Recorders.h"
+#include "VirtualClock.h"
+#include "platform/registry/FileRegistry.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+namespace game_test {
+
+class GameRig {
+public:
+    testing_support::VirtualClock clock;
+    testing_support::RecordingMessageBoxes boxes;
+    testing_support::RecordingProcessExit exit;
+    platform::registry::FileRegistry registry{"/nonexistent/frobbi-test-registry.reg"};
+    game::Program program{{clock, boxes, exit}, registry};
+    game::frmprincipale& board = program.frmprincipale;
+
+    // The board opened as the splash opens it: idle.
+    void openBoard() {
+        program.dispatch([this] { board.Show(); });
+    }
+
+    // A menu command of the board by its caption, chosen as a player chooses it.
+    void menu(const QString& caption) {
+        QAction* action = findAction(caption);
+        if (!action)
+            throw std::runtime_error("no menu item " + caption.toStdString());
+        action->trigger();
+    }
+
+    // "Nuovo gioco", then the whole countdown: the board comes back with a game running.
+    void newGame() {
+        menu("Nuovo gioco");
+        clock.advance(4500);
+    }
+
+    void click(int16_t slot) { QTest::mouseClick(board.Picture1(slot).widget(), Qt::LeftButton); }
+
+    std::vector<int16_t> shownSlots() const {
+        std::vector<int16_t> shown;
+        for (int16_t i = 0; i < 8; ++i)
+            if (board.loaded() && board.Picture1(i).widget() && board.Picture1(i).widget()->isVisible())
+                shown.push_back(i);
+        return shown;
+    }
+
+    std::string caption(const platform::Label& label) const { return label.Caption(); }
+
+private:
+    QAction* findAction(const QString& caption) const {
+        if (!board.menuBar())
+            return nullptr;
+        for (QAction* top : board.menuBar()->actions()) {
+            if (top->text() == caption)
+                return top;
+            if (top->menu())
+                for (QAction* item : top->menu()->actions())
+                    if (item->text() == caption)
+                        return item;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace game_test

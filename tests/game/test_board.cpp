@@ -1,0 +1,185 @@
+#include "Fonts.h"
+#include "GameRig.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using game_test::GameRig;
+
+namespace {
+
+QColor pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+QImage grabClient(GameRig& rig) {
+    return rig.board.clientArea()->grab().toImage();
+}
+
+int countColour(const QImage& image, QRect area, QColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+const QColor Maroon(128, 0, 0);
+const QColor Brown(128, 64, 0);
+
+} // namespace
+
+TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
+    GameRig rig;
+    rig.openBoard();
+    ASSERT_TRUE(rig.board.loaded());
+    EXPECT_EQ(rig.board.window()->windowTitle(), "Gralvinetta");
+    EXPECT_FALSE(rig.board.window()->windowIcon().isNull());
+    const QImage shot = grabClient(rig);
+    ASSERT_EQ(shot.size(), QSize(752, 670));
+
+    EXPECT_EQ(pixel(shot, 22, 97), QColor(192, 192, 192)) << "the panel's grey";
+    EXPECT_EQ(pixel(shot, 582, 45), QColor(255, 0, 0)) << "the clock's red";
+    EXPECT_GT(countColour(shot, QRect(580, 43, 129, 49), QColor(255, 255, 0)), 100) << "\"60\" in yellow";
+    EXPECT_EQ(pixel(shot, 19, 108), QColor(0, 0, 0)) << "the status row's black";
+    EXPECT_GT(countColour(shot, QRect(18, 107, 700, 25), QColor(255, 255, 128)), 200)
+        << "its light yellow text";
+    EXPECT_EQ(pixel(shot, 353, 392), QColor(0, 192, 0)) << "the banner's patch at rest";
+    const int holes[8][2] = {{56, 280},  {296, 280}, {536, 280}, {168, 440},
+                             {424, 440}, {56, 600},  {296, 600}, {536, 600}};
+    for (const auto& hole : holes) {
+        EXPECT_EQ(pixel(shot, hole[0] + 57, hole[1] + 45), Brown)
+            << "a mound at " << hole[0] << "," << hole[1];
+        EXPECT_EQ(pixel(shot, hole[0] + 57, hole[1]), Brown) << "its flat top";
+    }
+    EXPECT_EQ(countColour(shot, shot.rect(), Maroon), 0) << "no creature";
+
+    EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
+    EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
+    EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
+    EXPECT_EQ(rig.board.Lbllevel.Caption(), "1");
+    EXPECT_TRUE(rig.program.module1.mancanti.equals(10));
+    EXPECT_EQ(rig.program.module1.livello, 1);
+    EXPECT_TRUE(rig.program.module1.secondi.isEmpty());
+    EXPECT_TRUE(rig.program.module1.punti.isEmpty());
+    EXPECT_EQ(rig.clock.activeTimers(), 0u);
+}
+
+TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
+    GameRig rig;
+    rig.openBoard();
+    const struct {
+        const platform::Label& label;
+        const char* caption;
+        const char* family;
+        int pixels;
+    } rows[] = {
+        {rig.board.Label1, "TIME REMANING", "Liberation Sans", 13},
+        {rig.board.Label2, "Quendarsk", "P052", 37},
+        {rig.board.Lblsec, "60", "Liberation Sans", 48},
+        {rig.board.Lblpunti, "punteggio |", "Liberation Mono", 21},
+        {rig.board.Lblpoint, "0", "Liberation Mono", 24},
+        {rig.board.Lblfrobbi, "frobbi mancanti|", "Liberation Mono", 21},
+        {rig.board.lblfrobb, "10", "Liberation Mono", 24},
+        {rig.board.Label4, "livello|", "Liberation Mono", 21},
+        {rig.board.Lbllevel, "1", "Liberation Mono", 24},
+        {rig.board.Lblliv, " ", "P052", 21},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.label.Caption(), row.caption);
+        const QFontInfo used(row.label.widget()->font());
+        EXPECT_EQ(platform::plainFamily(used.family()), row.family) << row.caption;
+        EXPECT_EQ(used.pixelSize(), row.pixels) << row.caption;
+        EXPECT_TRUE(used.bold()) << row.caption;
+    }
+}
+
+TEST(Board, MenuAccessKeys) {
+    GameRig rig;
+    rig.openBoard();
+    QWidget* window = rig.board.window();
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(rig.program.Frmistr.loaded()) << "Alt+I acts at once";
+    rig.board.window()->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(rig.program.frmAbout.loaded()) << "Alt+A acts at once";
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    QMenu* file = rig.board.menuBar()->actions().at(0)->menu();
+    EXPECT_TRUE(file->isVisible()) << "Alt+F opens the drop-down";
+    file->close();
+    EXPECT_FALSE(rig.program.frmcont.loaded());
+}
+
+TEST(Board, ClicksOffTheCreaturesChangeNothing) {
+    GameRig rig;
+    rig.openBoard();
+    rig.newGame();
+    QWidget* client = rig.board.clientArea();
+    const QPoint places[] = {{10, 660}, {113, 325}, {400, 60}, {353, 392}, {600, 120}};
+    for (const QPoint& place : places)
+        QTest::mouseClick(client->childAt(place) ? client->childAt(place) : client, Qt::LeftButton, {},
+                          client->childAt(place) ? client->childAt(place)->mapFrom(client, place) : place);
+    EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
+    EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
+    EXPECT_FALSE(rig.program.ended());
+}
+
+TEST(Board, EsciAndTheCloseBoxEndAtOnce) {
+    for (const bool viaMenu : {true, false}) {
+        GameRig rig;
+        rig.openBoard();
+        rig.menu("&Istruzioni");
+        rig.menu("&About");
+        if (viaMenu)
+            rig.menu("Esci");
+        else
+            rig.board.window()->close();
+        EXPECT_TRUE(rig.program.ended());
+        EXPECT_EQ(rig.exit.statuses, std::vector<int>{0});
+        EXPECT_TRUE(rig.boxes.shown.empty()) << "no Terminate box";
+        EXPECT_FALSE(rig.program.Frmistr.loaded());
+        EXPECT_FALSE(rig.program.frmAbout.loaded());
+    }
+}
+
+TEST(Board, SystemEndShowsTheTerminateBoxOnce) {
+    GameRig rig;
+    rig.openBoard();
+    rig.menu("&Istruzioni");
+    rig.program.unloadAll(platform::FromTaskManager);
+    EXPECT_TRUE(rig.program.ended());
+    ASSERT_EQ(rig.boxes.shown.size(), 1u);
+    EXPECT_EQ(rig.boxes.shown[0].text, "stai per uscire dal programma.continuare?");
+    EXPECT_TRUE(rig.exit.statuses.empty());
+}
+
+TEST(Board, CentredFromTheOuterSizeWithoutClamping) {
+    GameRig rig;
+    rig.openBoard();
+    const float left =
+        (static_cast<float>(rig.program.screenWidthTwips()) - static_cast<float>(rig.board.Width())) / 2;
+    const float top =
+        (static_cast<float>(rig.program.screenHeightTwips()) - static_cast<float>(rig.board.Height())) / 2;
+    EXPECT_EQ(rig.board.Left(), left);
+    EXPECT_EQ(rig.board.Top(), top);
+    // The outer size holds the client area, the menu bar and the frame.
+    EXPECT_GT(rig.board.Height(), 10050 + 15 * rig.board.menuBar()->height());
+    const QRect frame = rig.board.window()->frameGeometry();
+    EXPECT_NEAR(frame.left() * 15.0, left, 15);
+    EXPECT_NEAR(frame.top() * 15.0, top, 15);
+
+    // At 12 twips a pixel the board (in twips) outgrows the 800-pixel screen: negative places.
+    GameRig small;
+    small.program.setTwipsPerPixel(12);
+    small.openBoard();
+    EXPECT_LT(small.board.Top(), 0);
+    EXPECT_LT(small.board.Left(), 0);
+    EXPECT_EQ(small.board.clientArea()->size(), QSize(940, 838));
+    // Pictures keep their pixel size, so the window's own green shows past the lawn.
+    const QImage shot = small.board.clientArea()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(939, 837), QColor(128, 255, 128));
+}
