@@ -1,0 +1,12 @@
+#pragma once
+// Reads one registry value as text: true when the key opened and the value was read. A string gives its
+// text, a 4-byte number the decimal digits of the unsigned number, any other type leaves KeyVal as it was;
+// a failed read empties KeyVal.
+
+#include "platform/registry/Registry.h"
+
+#include <cstdint>
+#include <string>
+
+bool GetKeyValue(platform::registry::Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal);
