@@ -6,6 +6,7 @@
 #include "FormWindow.h"
 #include "FrameExtents.h"
 #include "Menu.h"
+#include "X11Window.h"
 
 #include <QMenuBar>
 #include <algorithm>
@@ -92,6 +93,8 @@ void Form::load() {
         window_->setFixedSize(outer);
     buildControls();
     window_->winId(); // the platform window exists from here on, so its frame can be asked for
+    if (!definition_.showInTaskbar)
+        x11::skipTaskbar(*window_);
     const QMargins frame = frameMargins();
     Move(definition_.clientLeft - frame.left() * tpp,
          definition_.clientTop - (frame.top() + menuBarHeight()) * tpp);

@@ -1,5 +1,7 @@
 #include "FrameExtents.h"
 
+#include "X11Window.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -22,6 +24,10 @@ QMargins frameExtentsOf(const QWidget& window) {
         if (!known.isNull())
             return known;
     }
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    if (const auto answered = x11::requestFrameExtents(window))
+        return *answered;
     return typicalFrame(window);
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libxkbcommon-dev
+    qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev
     fonts-liberation2 fonts-urw-base35
 )
 test_packages=(

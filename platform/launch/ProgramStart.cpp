@@ -1,0 +1,138 @@
+#ifndef _WIN32
+
+#include "ProgramStart.h"
+
+#include "WindowsPath.h"
+#include "platform/RuntimeError.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform::launch {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file that `path` names, matched without regard to case where no exact name is there.
+std::optional<fs::path> resolveProgram(const WindowsPath& path) {
+    const auto folder = resolveFolders(path);
+    if (!folder || path.name.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (fs::exists(*folder / path.name, error)) {
+        return *folder / path.name;
+    }
+    const std::string folded = foldCase(path.name);
+    for (const auto& entry : sortedEntries(*folder)) {
+        if (foldCase(entry.path().filename().string()) == folded) {
+            return entry.path();
+        }
+    }
+    return std::nullopt;
+}
+
+// What the helper processes tell the caller through the pipe.
+struct Report {
+    char kind; // 'P': the program's id; 'E': exec failed with errno; 'F': fork failed with errno
+    int value;
+};
+
+void sendReport(int fd, char kind, int value) {
+    const Report report{kind, value};
+    [[maybe_unused]] const ssize_t written = write(fd, &report, sizeof report);
+}
+
+// Forks twice so that the program is nobody's child here and leaves no zombie behind; the pipe closes on
+// exec, so the caller learns synchronously whether the exec worked. Between fork and exec only
+// async-signal-safe calls run.
+TaskId spawnDetached(const fs::path& file) {
+    const std::string fileName = file.string();
+    char* const argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        throw invalidProcedureCall();
+    }
+    const pid_t helper = fork();
+    if (helper < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        throw invalidProcedureCall();
+    }
+    if (helper == 0) {
+        const pid_t program = fork();
+        if (program == 0) {
+            sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+            { std::string cmd = fileName; char* const shArgv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), cmd.data(), nullptr}; execve("/bin/sh", shArgv, environ); (void)argv; }
+            sendReport(fds[1], 'E', errno);
+            _exit(127);
+        }
+        program < 0 ? sendReport(fds[1], 'F', errno) : sendReport(fds[1], 'P', program);
+        _exit(0);
+    }
+    close(fds[1]);
+    while (waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_t program = -1;
+    int execError = 0;
+    for (Report report{};;) {
+        const ssize_t got = read(fds[0], &report, sizeof report);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got != static_cast<ssize_t>(sizeof report)) {
+            break;
+        }
+        if (report.kind == 'P') {
+            program = report.value;
+        } else if (report.kind == 'E') {
+            execError = report.value;
+        }
+    }
+    close(fds[0]);
+    if (execError == ENOENT || execError == ENOTDIR) {
+        throw fileNotFound();
+    }
+    if (execError != 0 || program <= 0) {
+        throw invalidProcedureCall();
+    }
+    return static_cast<TaskId>(program);
+}
+
+} // namespace
+
+TaskId startProgram(const std::string& path) {
+    if (path.empty()) {
+        throw invalidProcedureCall();
+    }
+    WindowsPath parts;
+    switch (splitWindowsPath(path, false, parts)) {
+    case PathProblem::drive:
+        throw deviceUnavailable();
+    case PathProblem::badCharacter:
+    case PathProblem::wildcardInFolder:
+        throw invalidProcedureCall();
+    case PathProblem::none:
+        break;
+    }
+    const auto file = resolveProgram(parts);
+    if (!file) {
+        throw fileNotFound();
+    }
+    // The window mode "normal focus" is the program's own business here: its window shows as it chooses.
+    return spawnDetached(*file);
+}
+
+} // namespace platform::launch
+
+#endif

@@ -1,0 +1,115 @@
+#ifndef _WIN32
+
+#include "WindowsPath.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace platform::launch {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isBadCharacter(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '<' || c == '>' || c == '"' || c == '|' || c == ':';
+}
+
+bool isWildcard(char c) {
+    return c == '*' || c == '?';
+}
+
+} // namespace
+
+std::string foldCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+PathProblem splitWindowsPath(const std::string& path, bool wildcardsInName, WindowsPath& out) {
+    out = WindowsPath{};
+    if (path.size() >= 2 && isLetter(path[0]) && path[1] == ':') {
+        return PathProblem::drive;
+    }
+    std::vector<std::string> parts{std::string()};
+    for (const char c : path) {
+        if (isSeparator(c)) {
+            parts.emplace_back();
+        } else if (isBadCharacter(c)) {
+            return PathProblem::badCharacter;
+        } else {
+            parts.back() += c;
+        }
+    }
+    out.absolute = !path.empty() && isSeparator(path.front());
+    out.name = parts.back();
+    parts.pop_back();
+    for (std::string& part : parts) {
+        if (std::any_of(part.begin(), part.end(), isWildcard)) {
+            return PathProblem::wildcardInFolder;
+        }
+        if (!part.empty()) { // doubled separators count as one, as on Windows
+            out.folders.push_back(std::move(part));
+        }
+    }
+    if (!wildcardsInName && std::any_of(out.name.begin(), out.name.end(), isWildcard)) {
+        return PathProblem::badCharacter;
+    }
+    return PathProblem::none;
+}
+
+std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        entries.push_back(*it);
+    }
+    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+        const std::string nameA = a.path().filename().string();
+        const std::string nameB = b.path().filename().string();
+        const std::string foldedA = foldCase(nameA);
+        const std::string foldedB = foldCase(nameB);
+        return foldedA != foldedB ? foldedA < foldedB : nameA < nameB;
+    });
+    return entries;
+}
+
+std::optional<fs::path> resolveFolders(const WindowsPath& path) {
+    fs::path folder = path.absolute ? fs::path("/") : fs::path(".");
+    for (const std::string& part : path.folders) {
+        std::error_code error;
+        if (part == "." || part == ".." || fs::is_directory(folder / part, error)) {
+            folder /= part;
+            continue;
+        }
+        const std::string folded = foldCase(part);
+        std::optional<fs::path> match;
+        for (const fs::directory_entry& entry : sortedEntries(folder)) {
+            if (foldCase(entry.path().filename().string()) == folded && entry.is_directory(error)) {
+                match = entry.path();
+                break;
+            }
+        }
+        if (!match) {
+            return std::nullopt;
+        }
+        folder = *match;
+    }
+    return folder;
+}
+
+} // namespace platform::launch
+
+#endif
