@@ -73,7 +73,7 @@ TaskId spawnDetached(const fs::path& file) {
         const pid_t program = fork();
         if (program == 0) {
             sigprocmask(SIG_SETMASK, &noSignals, nullptr);
-            { std::string cmd = fileName; char* const shArgv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), cmd.data(), nullptr}; execve("/bin/sh", shArgv, environ); (void)argv; }
+            execve(fileName.c_str(), argv, environ);
             sendReport(fds[1], 'E', errno);
             _exit(127);
         }
