@@ -46,7 +46,7 @@ LabelProps statusLabel(double left, double width, const char* caption, float siz
             .alignment = alignment};
 }
 
-std::vector<std::pair<int16_t, PictureBoxProps>> slots() {
+std::vector<std::pair<int16_t, PictureBoxProps>> creatureSlots() {
     const QImage creature = assets::creaturePicture();
     const double places[8][2] = {{1200, 3120}, {4800, 3120}, {8400, 3120}, {2880, 5520},
                                  {6720, 5520}, {1200, 7920}, {4800, 7920}, {8400, 7920}};
@@ -103,15 +103,15 @@ frmprincipale::frmprincipale(Program& program)
                 &Frame1),
       Lbllevel(*this, "Lbllevel", statusLabel(9765, 1095, "1", 18, Alignment::Right), &Frame1),
       Label4(*this, "Label4", statusLabel(8295, 1485, "livello|", 15.75f, Alignment::Center), &Frame1),
-      Timer1(*this, "Timer1", {.interval = 2500, .enabled = false}), Picture1(*this, "Picture1", slots()),
-      Lblliv(*this, "Lblliv",
-             {.rect = {5295, 5880, 105, 420},
-              .caption = " ",
-              .font = {"Palatino Linotype", 15.75f, true},
-              .foreColor = 0x00FF0000,
-              .backColor = 0x0000C000,
-              .alignment = Alignment::Center,
-              .autoSize = true}),
+      Timer1(*this, "Timer1", {.interval = 2500, .enabled = false}),
+      Picture1(*this, "Picture1", creatureSlots()), Lblliv(*this, "Lblliv",
+                                                           {.rect = {5295, 5880, 105, 420},
+                                                            .caption = " ",
+                                                            .font = {"Palatino Linotype", 15.75f, true},
+                                                            .foreColor = 0x00FF0000,
+                                                            .backColor = 0x0000C000,
+                                                            .alignment = Alignment::Center,
+                                                            .autoSize = true}),
       Image8(*this, "Image8", hole(8040, 9000, assets::holePictureA())),
       Image7(*this, "Image7", hole(4440, 4200, assets::holePictureB())),
       Image6(*this, "Image6", hole(8040, 4200, assets::holePictureA())),

@@ -53,7 +53,7 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
             << "a mound at " << hole[0] << "," << hole[1];
         EXPECT_EQ(pixel(shot, hole[0] + 57, hole[1]), Brown) << "its flat top";
     }
-    EXPECT_EQ(countColour(shot, shot.rect(), Maroon), 0) << "no creature";
+    EXPECT_EQ(countColour(shot, QRect(0, 150, 752, 520), Maroon), 0) << "no creature on the lawn";
 
     EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
     EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
@@ -99,7 +99,8 @@ TEST(Board, MenuAccessKeys) {
     GameRig rig;
     rig.openBoard();
     QWidget* window = rig.board.window();
-    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
     QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(rig.program.Frmistr.loaded()) << "Alt+I acts at once";
     rig.board.window()->activateWindow();

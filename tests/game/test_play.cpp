@@ -68,8 +68,9 @@ TEST(PopUp, RhythmOfAGameWithoutHits) {
         if (!now && shown)
             clearings.push_back(rig.clock.nowMs() - start);
         shown = now;
-        if (popUps.size() == 1)
+        if (popUps.size() == 1) {
             EXPECT_EQ(rig.board.Tmrgioco.Interval(), 2200);
+        }
     });
     ASSERT_EQ(popUps.size(), 27u);
     ASSERT_EQ(clearings.size(), 27u);
