@@ -1,0 +1,32 @@
+#pragma once
+// The game's pictures at their own pixel sizes, loaded from the library's resources on every call (a
+// load costs next to nothing, and nothing outlives a run). A picture that fails to load comes back
+// null rather than stopping the program.
+
+#include <QIcon>
+#include <QImage>
+
+namespace assets {
+
+// The board's background: the 46 x 24 tuft cell repeated from the top-left corner, 1087 x 780.
+QImage lawnPicture();
+
+// The creature shown in every slot, 63 x 72.
+QImage creaturePicture();
+
+// The mound under a slot, 115 x 50; B is A mirrored left to right.
+QImage holePictureA();
+QImage holePictureB();
+
+// The splash screen's logo, 210 x 104.
+QImage logoPicture();
+
+// The window and application icon with its 32 x 32 and 16 x 16 images. Like every QIcon it needs a
+// QGuiApplication.
+QIcon hammerIcon();
+
+// One image of the hammer icon, 16 or 32 pixels square, with alpha for its four transparent corners;
+// null for any other size.
+QImage hammerImage(int size);
+
+} // namespace assets
