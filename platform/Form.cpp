@@ -207,6 +207,8 @@ void Form::teardown() {
         // The window may be in the middle of delivering the very event that unloads it.
         window_->hide();
         window_->deleteLater();
+        std::erase_if(retired_, [](const QPointer<FormWindow>& old) { return old.isNull(); });
+        retired_.push_back(window_);
         window_ = nullptr;
     }
 }

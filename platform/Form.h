@@ -115,6 +115,8 @@ private:
     std::vector<Control*> controls_;
     std::vector<Menu*> menus_;
     QPointer<FormWindow> window_;
+    // Unloaded windows waiting for Qt to delete them; whatever is left goes with the form.
+    std::vector<QPointer<FormWindow>> retired_;
     bool loaded_ = false;
     bool created_ = false;
     bool released_ = false;
