@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and end-to-end suites
 # in a normal build, the unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a bounded fuzz run of the registry file reader.
+# and a bounded fuzz run of the registry file reader. The builds are the presets of
+# CMakePresets.json (default: build-test, asan: build-test-asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+cmake --preset default
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+# Halts at the first error; the preset sets ASAN_OPTIONS and UBSAN_OPTIONS and picks the unit label.
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+scripts/fuzz-registry.sh 60
