@@ -1,7 +1,10 @@
 #pragma once
-// The instructions window. (Its window definition and handler are being written.)
+// The instructions window: what the game is about and how levels are won. Modeless and resizable;
+// "&RITORNA" closes it.
 
+#include "CommandButton.h"
 #include "Form.h"
+#include "Label.h"
 
 namespace game {
 
@@ -10,6 +13,14 @@ class Program;
 class Frmistr : public platform::Form {
 public:
     explicit Frmistr(Program& program);
+
+    platform::Label Label1;
+    platform::Label Label2;
+    platform::Label Label3;
+    platform::CommandButton Command1;
+
+private:
+    void Command1_Click();
 };
 
 } // namespace game

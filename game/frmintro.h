@@ -1,7 +1,13 @@
 #pragma once
-// The start-up splash. (Its window definition and handlers are being written.)
+// The start-up splash: title, maker, logo and version lines on black, with no title bar and no
+// taskbar button. After 2.5 s it hands over to the board; a typed character closes it first, and
+// with it the program, before the board was ever shown.
 
 #include "Form.h"
+#include "Label.h"
+#include "Picture.h"
+#include "Shapes.h"
+#include "Timer.h"
 
 namespace game {
 
@@ -11,7 +17,25 @@ class frmintro : public platform::Form {
 public:
     explicit frmintro(Program& program);
 
+    // Every control lies inside Frame1; the labels, shape and image stand front to back.
+    platform::Frame Frame1;
+    platform::Timer Timer1;
+    platform::Label lblCompanyProduct;
+    platform::Label Label2;
+    platform::Shape Shape1;
+    platform::Image Image2;
+    platform::Label Label1;
+    platform::Label lblWarning;
+    platform::Label lblVersion;
+    platform::Label lblPlatform;
+
+protected:
+    bool hasKeyPress() const override { return true; }
+    void Form_KeyPress(int16_t& KeyAscii) override;
+
 private:
+    void Timer1_Timer();
+
     Program& program_;
 };
 

@@ -1,0 +1,252 @@
+#include "Fonts.h"
+#include "GameRig.h"
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using game_test::GameRig;
+
+namespace {
+
+// Runs a check at the moment a watched window is hidden, which is when its form unloads.
+class OnHide : public QObject {
+public:
+    OnHide(QWidget* window, std::function<void()> check) : check_(std::move(check)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            check_();
+        return false;
+    }
+
+private:
+    std::function<void()> check_;
+};
+
+// Where a control of the splash lies in its client area, in pixels.
+QRect inClient(game::frmintro& splash, const platform::Control& control) {
+    QWidget* widget = control.widget();
+    return QRect(widget->mapTo(splash.clientArea(), QPoint(0, 0)), widget->size());
+}
+
+int countColour(const QImage& image, QRect area, QColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+std::vector<QWidget*> visibleWindows() {
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown.push_back(widget);
+    return shown;
+}
+
+} // namespace
+
+TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
+    GameRig rig;
+    rig.program.start();
+    game::frmintro& splash = rig.program.frmintro;
+    ASSERT_TRUE(splash.loaded());
+    QWidget* window = splash.window();
+    EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window});
+    EXPECT_EQ(window->geometry(), QRect(315, 275, 559, 338));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
+    EXPECT_EQ(window->windowType(), Qt::Tool) << "no taskbar button";
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "no resizing";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(QApplication::focusWidget(), window) << "no control takes the focus";
+    EXPECT_TRUE(splash.Timer1.running());
+    EXPECT_TRUE(rig.program.module1.mancanti.isEmpty()) << "no code of the game ran";
+}
+
+TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
+    GameRig rig;
+    rig.program.start();
+    game::frmintro& splash = rig.program.frmintro;
+    QWidget* client = splash.clientArea();
+    for (const QPoint place : {QPoint(5, 5), QPoint(100, 60), QPoint(100, 200), QPoint(300, 320)})
+        QTest::mouseClick(client->childAt(place) ? client->childAt(place) : client, Qt::LeftButton, {},
+                          client->childAt(place) ? client->childAt(place)->mapFrom(client, place) : place);
+    rig.clock.advance(2499);
+    EXPECT_TRUE(splash.loaded()) << "clicks do nothing";
+    EXPECT_FALSE(rig.board.loaded());
+
+    bool boardUpWhenSplashWent = false;
+    const QPointer<QWidget> window = splash.window();
+    OnHide watch(window, [&] {
+        boardUpWhenSplashWent = rig.board.loaded() && rig.board.window()->isVisible() && !rig.program.ended();
+    });
+    rig.clock.advance(1);
+    EXPECT_TRUE(boardUpWhenSplashWent) << "a window is loaded and on screen throughout";
+    EXPECT_FALSE(splash.loaded());
+    ASSERT_TRUE(rig.board.loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{rig.board.window()});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), rig.board.window());
+
+    const float left =
+        (static_cast<float>(rig.program.screenWidthTwips()) - static_cast<float>(rig.board.Width())) / 2;
+    const float top =
+        (static_cast<float>(rig.program.screenHeightTwips()) - static_cast<float>(rig.board.Height())) / 2;
+    EXPECT_EQ(rig.board.Left(), left);
+    EXPECT_EQ(rig.board.Top(), top);
+    EXPECT_EQ(rig.program.module1.avvio, 0);
+    EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
+    EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
+    EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
+    EXPECT_EQ(rig.board.Lbllevel.Caption(), "1");
+
+    rig.clock.advance(10000);
+    EXPECT_EQ(rig.clock.activeTimers(), 0u) << "the board is idle and the splash's timer gone";
+    EXPECT_FALSE(splash.loaded()) << "the splash never returns";
+    EXPECT_TRUE(rig.shownSlots().empty());
+    EXPECT_FALSE(rig.program.ended());
+    EXPECT_TRUE(rig.boxes.shown.empty());
+}
+
+TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool typesACharacter;
+    } keys[] = {
+        {"a", Qt::Key_A, {}, true},
+        {"Shift+A", Qt::Key_A, Qt::ShiftModifier, true},
+        {"7", Qt::Key_7, {}, true},
+        {"comma", Qt::Key_Comma, {}, true},
+        {"Space", Qt::Key_Space, {}, true},
+        {"Enter", Qt::Key_Return, {}, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Escape", Qt::Key_Escape, {}, true},
+        {"Backspace", Qt::Key_Backspace, {}, true},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, true},
+        {"Left", Qt::Key_Left, {}, false},
+        {"Down", Qt::Key_Down, {}, false},
+        {"F1", Qt::Key_F1, {}, false},
+        {"F10", Qt::Key_F10, {}, false},
+        {"Shift", Qt::Key_Shift, {}, false},
+        {"Ctrl", Qt::Key_Control, {}, false},
+        {"Alt", Qt::Key_Alt, {}, false},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        GameRig rig;
+        rig.program.start();
+        game::frmintro& splash = rig.program.frmintro;
+        rig.clock.advance(1000);
+        QTest::keyClick(splash.window(), key.key, key.modifiers);
+        if (key.typesACharacter) {
+            EXPECT_FALSE(splash.loaded());
+            EXPECT_TRUE(rig.program.ended());
+            EXPECT_TRUE(rig.exit.statuses.empty()) << "a natural end, not an immediate one";
+            EXPECT_TRUE(rig.boxes.shown.empty()) << "no Terminate box: the board was never made";
+            rig.clock.advance(5000);
+            EXPECT_FALSE(rig.board.loaded()) << "the board is never shown";
+        } else {
+            EXPECT_TRUE(splash.loaded());
+            rig.clock.advance(1499);
+            EXPECT_TRUE(splash.loaded());
+            EXPECT_FALSE(rig.board.loaded());
+            rig.clock.advance(1);
+            EXPECT_FALSE(splash.loaded());
+            EXPECT_TRUE(rig.board.loaded()) << "the hand-over comes 2.5 s after the start";
+            EXPECT_FALSE(rig.program.ended());
+        }
+    }
+}
+
+TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
+    GameRig rig;
+    rig.program.start();
+    game::frmintro& splash = rig.program.frmintro;
+    const QImage shot = splash.clientArea()->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(559, 338));
+    const QColor black(0, 0, 0), red(255, 0, 0), grey(128, 128, 128), white(255, 255, 255);
+
+    for (const QPoint place : {QPoint(30, 20), QPoint(540, 20), QPoint(540, 200), QPoint(300, 290)})
+        EXPECT_EQ(shot.pixelColor(place), black) << "the backdrop at " << place.x() << "," << place.y();
+
+    // Shape1 lies 8 pixels higher than its top in the frame: the frame reaches above the client area.
+    const QRect shape = inClient(splash, splash.Shape1);
+    ASSERT_EQ(shape, QRect(70, 41, 435, 99));
+    for (const QPoint place : {QPoint(72, 43), QPoint(72, 90), QPoint(502, 90), QPoint(287, 138)})
+        EXPECT_EQ(shot.pixelColor(place), red) << "Shape1's border at " << place.x() << "," << place.y();
+    EXPECT_EQ(shot.pixelColor(77, 60), black) << "inside the border";
+
+    const QRect title = inClient(splash, splash.Label2);
+    const QRect maker = inClient(splash, splash.lblCompanyProduct);
+    EXPECT_EQ(title.topLeft(), QPoint(84, 48));
+    EXPECT_EQ(maker.topLeft(), QPoint(84, 97));
+    const QRect insideBorder = shape.adjusted(5, 5, -5, -5);
+    EXPECT_TRUE(insideBorder.contains(title)) << "the title boxes lie inside Shape1's border";
+    EXPECT_TRUE(insideBorder.contains(maker));
+    EXPECT_GT(countColour(shot, title, grey), title.width() * title.height() / 2);
+    EXPECT_GT(countColour(shot, title, QColor(255, 255, 0)), 300) << "GRUNDELMOX in yellow";
+    EXPECT_GT(countColour(shot, maker, grey), maker.width() * maker.height() / 2);
+    EXPECT_GT(countColour(shot, maker, QColor(0, 0, 255)), 100) << "ZORMITT in blue";
+    EXPECT_LT(maker.top(), title.bottom());
+    EXPECT_EQ(shot.pixelColor(maker.center().x(), maker.top()), black) << "its border, in front of Label2";
+
+    // The logo at its own size, in front of Label1 where they overlap.
+    const QRect logo(14, 167, 210, 104);
+    EXPECT_EQ(inClient(splash, splash.Image2), logo);
+    EXPECT_TRUE(logo.intersects(inClient(splash, splash.Label1)));
+    const QImage picture = assets::logoPicture();
+    ASSERT_EQ(picture.size(), logo.size());
+    int differing = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            differing += shot.pixelColor(logo.left() + x, logo.top() + y) != picture.pixelColor(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the logo drawn otherwise";
+    EXPECT_GT(countColour(shot, QRect(14, 167, 210, 52), white), 500) << "the white lettering";
+}
+
+TEST(Splash, LabelsShowTheirCaptionsInTheirFonts) {
+    GameRig rig;
+    rig.program.start();
+    game::frmintro& splash = rig.program.frmintro;
+    const struct {
+        const platform::Label& label;
+        const char* caption;
+        const char* family;
+        int pixels;
+        bool bold;
+    } rows[] = {
+        {splash.lblCompanyProduct, "ZORMITT", "Liberation Sans", 27, true},
+        {splash.Label2, "GRUNDELMOX", "Liberation Sans", 48, true},
+        {splash.Label1, "!!  attendere  !!", "P052", 21, true},
+        {splash.lblWarning,
+         "Warning:when this program is bad running the orbita of pianeta rischia di to be deviata.",
+         "Liberation Sans", 11, false},
+        {splash.lblVersion, "Versione 2.00", "Liberation Sans", 16, true},
+        {splash.lblPlatform, "PIATTAFORMA:Windows nove otto e successivi", "Liberation Sans", 13, true},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.label.Caption(), row.caption);
+        const QFontInfo used(row.label.widget()->font());
+        EXPECT_EQ(platform::plainFamily(used.family()), row.family) << row.caption;
+        EXPECT_EQ(used.pixelSize(), row.pixels) << row.caption;
+        EXPECT_EQ(used.bold(), row.bold) << row.caption;
+    }
+    // Labels without AutoSize keep their size; the others keep their left and top.
+    EXPECT_EQ(inClient(splash, splash.Label1), QRect(196, 223, 201, 33));
+    EXPECT_EQ(inClient(splash, splash.lblWarning), QRect(10, 312, 545, 21));
+    EXPECT_EQ(inClient(splash, splash.lblVersion).topLeft(), QPoint(416, 240));
+    EXPECT_EQ(inClient(splash, splash.lblPlatform).topLeft(), QPoint(147, 144));
+}
