@@ -62,9 +62,7 @@ void Form::Show() {
         load();
     if (!loaded_) // the Load handler may have unloaded its own window
         return;
-    window_->show();
-    if (window_->isMinimized())
-        window_->showNormal();
+    window_->show(); // keeps a minimised or maximised window as the user left it
     window_->raise();
     window_->activateWindow();
     focusFirstControl();
@@ -153,6 +151,10 @@ void Form::buildControls() {
         control->widget_ = control->createWidget(parent);
     }
     stackControls();
+    if (definition_.keyPreview)
+        for (Control* control : controls_)
+            if (control->widget())
+                control->widget()->installEventFilter(window_);
 }
 
 void Form::stackControls() const {

@@ -79,6 +79,15 @@ int typedCharacter(const QKeyEvent& event) {
     return local.isEmpty() ? -1 : static_cast<unsigned char>(local.at(0));
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        const int character = typedCharacter(*static_cast<QKeyEvent*>(event));
+        if (character >= 0)
+            form_.keyTyped(static_cast<int16_t>(character));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
@@ -89,7 +98,10 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     }
     const int character = typedCharacter(*event);
     if (character >= 0) {
-        form_.keyTyped(static_cast<int16_t>(character));
+        // A key that a control had first reached the form through the preview, if at all.
+        const QWidget* focus = focusWidget();
+        if (!focus || focus == this)
+            form_.keyTyped(static_cast<int16_t>(character));
         return;
     }
     QWidget::keyPressEvent(event);

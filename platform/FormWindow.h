@@ -35,6 +35,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // With KeyPreview the form sees typed characters before the control that has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form& form_;

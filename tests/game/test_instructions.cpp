@@ -125,6 +125,9 @@ TEST(Instructions, ASecondIstruzioniOnlyActivatesTheOpenWindow) {
     window->showMaximized();
     rig.menu("&Istruzioni");
     EXPECT_TRUE(window->isMaximized());
+    window->showMinimized();
+    rig.menu("&Istruzioni");
+    EXPECT_TRUE(window->isMinimized()) << "the window state stays as the user left it";
 
     QTest::mouseClick(rig.window.Command1.widget(), Qt::LeftButton);
     EXPECT_FALSE(rig.window.loaded());

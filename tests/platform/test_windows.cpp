@@ -2,6 +2,10 @@
 #include "TestForms.h"
 #include "Variant.h"
 
+#include "CommandButton.h"
+
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -147,5 +151,45 @@ TEST(WindowRules, SystemUnloadUsesItsModeThenEndsNaturally) {
         EXPECT_EQ(rig.log,
                   (Log{"A.Load", "B.Load", "A." + query, "B." + query, "A.Terminate", "B.Terminate"}));
         EXPECT_TRUE(rig.app.ended());
+    }
+}
+
+namespace {
+
+// A form with a button that has the focus and a KeyPress handler that logs.
+class KeyForm : public platform::Form {
+public:
+    KeyForm(platform::Application& app, bool keyPreview, std::vector<int>& typed)
+        : Form(app, "K",
+               {.caption = "K", .keyPreview = keyPreview, .clientWidth = 3000, .clientHeight = 2000}),
+          Command1(*this, "Command1", {.rect = {120, 120, 1200, 400}, .caption = "&Go"}), typed_(typed) {
+        define({&Command1});
+        Command1.Click = [this] { typed_.push_back(-1); };
+    }
+    platform::CommandButton Command1;
+
+protected:
+    bool hasKeyPress() const override { return true; }
+    void Form_KeyPress(int16_t& KeyAscii) override { typed_.push_back(KeyAscii); }
+
+private:
+    std::vector<int>& typed_;
+};
+
+} // namespace
+
+TEST(WindowRules, KeyPreviewShowsTypedCharactersBeforeTheFocusedControl) {
+    for (const bool preview : {true, false}) {
+        Rig rig;
+        std::vector<int> typed;
+        KeyForm form(rig.app, preview, typed);
+        rig.event([&] { form.Show(); });
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form.Command1.widget());
+        QTest::keyClick(form.Command1.widget(), Qt::Key_X);
+        QTest::keyClick(form.Command1.widget(), Qt::Key_Space); // presses the button too
+        QTest::keyClick(form.Command1.widget(), Qt::Key_Left);  // types nothing
+        const std::vector<int> expected = preview ? std::vector<int>{'x', ' ', -1} : std::vector<int>{-1};
+        EXPECT_EQ(typed, expected) << (preview ? "KeyPreview" : "no KeyPreview");
     }
 }
