@@ -26,12 +26,11 @@ platform::FormDefinition instructionsDefinition() {
 // label reads UTF-8, so the e with grave accent is written as its two UTF-8 bytes, whatever the
 // compiler's character set.
 constexpr const char* InstructionsText =
-    "Lo scopo del gioco \xC3\xA8 essenzialmente tentare di passare un po' di tempo facendo finta di salvare "
-    "il "
-    "pianeta Terra dall'invasione dei Frobbi Satanici.Per ogni livello di gioco bisogna respingere nel "
-    "sottosuolo un certo numero di frobbi [ livello1 = 10 frobbi ,  livello2 = 15  frobbi , livello3 = 20 "
-    "frobbi ...]per poter accedere al livello successivo.Il tutto deve essere fatto in meno di 60 "
-    "secondi.BUON DIVERTIMENTO!";
+    "Lo scopo del gioco \xC3\xA8 essenzialmente tentare di passare un po' di tempo facendo finta di "
+    "salvare il pianeta Terra dall'invasione dei Frobbi Satanici.Per ogni livello di gioco bisogna "
+    "respingere nel sottosuolo un certo numero di frobbi [ livello1 = 10 frobbi ,  livello2 = 15  "
+    "frobbi , livello3 = 20 frobbi ...]per poter accedere al livello successivo.Il tutto deve essere "
+    "fatto in meno di 60 secondi.BUON DIVERTIMENTO!";
 
 } // namespace
 
