@@ -1,0 +1,40 @@
+#pragma once
+// The board with the About window opened from its menu, and keys typed on it as a player types them.
+
+#include "GameRig.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace about_test {
+
+struct Opened : game_test::GameRig {
+    about::frmAbout& about = program.frmAbout;
+
+    Opened() {
+        openBoard();
+        menu("&About");
+    }
+
+    // Whether the About window is the one that takes the keys, once pending events are through.
+    bool aboutIsActive() const {
+        QCoreApplication::processEvents();
+        return about.window() && QApplication::activeWindow() == about.window();
+    }
+
+    // Through the window system's path: the focused control sees the key first.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(about.window()->windowHandle(), key, modifiers);
+    }
+
+    int windowsTitled(const QString& title) const {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += widget->isVisible() && widget->windowTitle() == title;
+        return count;
+    }
+};
+
+inline constexpr const char* UnavailableText = "System Information Is Unavailable At This Time";
+
+} // namespace about_test

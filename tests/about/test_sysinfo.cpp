@@ -1,0 +1,175 @@
+// "&System Info..." over real registry files, with real small programs standing in for the tool: each
+// records in a file of its own that it ran.
+#include "AboutRig.h"
+#include "LaunchTestSupport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using about_test::Opened;
+using about_test::UnavailableText;
+using launch_tests::windowsStyle;
+using launch_tests::writeScript;
+
+// How many times the program that writes `marker` has run; waits until it has run `times` times, for long
+// enough for any machine, so that a program that never runs fails the test instead of hanging it.
+int waitForRuns(const fs::path& marker, int times) {
+    int runs = 0;
+    for (int i = 0; i < 600; ++i) {
+        std::ifstream in(marker);
+        runs = 0;
+        for (std::string line; std::getline(in, line);)
+            ++runs;
+        if (runs >= times)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return runs;
+}
+
+// A string as a registry file quotes it.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// The ANSI bytes of a string and its 0, as a REGEDIT4 file writes an expandable string.
+std::string expandable(const std::string& text) {
+    std::string out = "hex(2):";
+    char byte[4];
+    for (const char c : text) {
+        std::snprintf(byte, sizeof byte, "%02x,", static_cast<unsigned char>(c));
+        out += byte;
+    }
+    return out + "00";
+}
+
+// The scratch folder of one test: the tool where PATH names it, a folder that holds MSINFO32.EXE (in
+// another case, as a folder may spell it), an empty folder, another tool to prove the registry is read
+// at every press, and the registry file, which the rig's program reads.
+struct Machine {
+    testing_support::ScratchFolder scratch;
+    fs::path pathTool = tool("Shared Tools/msinfo/path tool", "path tool ran");
+    fs::path toolFolder = tool("Common Files/MSInfo/msinfo32.exe", "folder tool ran").parent_path();
+    fs::path emptyFolder = scratch.path() / "Empty";
+    fs::path otherTool = tool("other/tool", "other tool ran");
+    fs::path registryFile = scratch.path() / "registry.reg";
+
+    explicit Machine(Opened& rig) {
+        fs::create_directories(emptyFolder);
+        // The program holds the rig's registry: point that one at this machine's file.
+        rig.registry = platform::registry::FileRegistry(registryFile);
+    }
+
+    fs::path tool(const fs::path& where, const std::string& marker) {
+        return writeScript(scratch, where, "echo ran >> '" + (scratch.path() / marker).string() + "'\n");
+    }
+    int runs(const std::string& marker, int times) const {
+        return waitForRuns(scratch.path() / marker, times);
+    }
+    bool ran(const std::string& marker) const { return fs::exists(scratch.path() / marker); }
+
+    // PATH and MSINFO as the file's lines give them; an empty text leaves the value out.
+    void setRegistry(const std::string& pathData, const std::string& folderData) const {
+        std::string text =
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n";
+        if (!pathData.empty())
+            text += "\"PATH\"=" + pathData + "\r\n";
+        text += "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\r\n";
+        if (!folderData.empty())
+            text += "\"MSINFO\"=" + folderData + "\r\n";
+        scratch.write(registryFile.filename(), text);
+    }
+};
+
+void pressSystemInfo(Opened& rig) {
+    QTest::mouseClick(rig.about.cmdSysInfo.widget(), Qt::LeftButton);
+}
+
+enum class PathValue { absent, tool, missingFile, toolAsExpandable };
+enum class FolderValue { absent, holdsTheTool, empty };
+enum class Starts { nothing, pathTool, folderTool };
+
+struct SysInfoCase {
+    const char* name;
+    PathValue path;
+    FolderValue folder;
+    Starts starts;
+};
+
+} // namespace
+
+TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
+    const SysInfoCase cases[] = {
+        {"PATH names the tool", PathValue::tool, FolderValue::holdsTheTool, Starts::pathTool},
+        {"PATH names a missing file", PathValue::missingFile, FolderValue::holdsTheTool, Starts::nothing},
+        {"PATH absent, the folder holds the tool", PathValue::absent, FolderValue::holdsTheTool,
+         Starts::folderTool},
+        {"PATH absent, the folder lacks the tool", PathValue::absent, FolderValue::empty, Starts::nothing},
+        {"neither value", PathValue::absent, FolderValue::absent, Starts::nothing},
+        {"PATH an expandable string", PathValue::toolAsExpandable, FolderValue::holdsTheTool,
+         Starts::nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Opened rig;
+        Machine machine(rig);
+        const std::string toolPath = windowsStyle(machine.pathTool);
+        const std::string pathData = c.path == PathValue::tool               ? quoted(toolPath)
+                                     : c.path == PathValue::missingFile      ? quoted(toolPath + " not there")
+                                     : c.path == PathValue::toolAsExpandable ? expandable(toolPath)
+                                                                             : "";
+        const std::string folderData =
+            c.folder == FolderValue::holdsTheTool ? quoted(windowsStyle(machine.toolFolder))
+            : c.folder == FolderValue::empty      ? quoted(windowsStyle(machine.emptyFolder))
+                                                  : "";
+        machine.setRegistry(pathData, folderData);
+
+        pressSystemInfo(rig);
+
+        if (c.starts == Starts::nothing) {
+            ASSERT_EQ(rig.boxes.shown.size(), 1u);
+            EXPECT_EQ(rig.boxes.shown[0].text, UnavailableText);
+            EXPECT_EQ(rig.boxes.shown[0].flags, 0);
+            EXPECT_EQ(rig.boxes.shown[0].title, "frobbi");
+        } else {
+            EXPECT_TRUE(rig.boxes.shown.empty());
+            EXPECT_EQ(machine.runs(c.starts == Starts::pathTool ? "path tool ran" : "folder tool ran", 1), 1);
+        }
+        EXPECT_TRUE(rig.about.loaded());
+        EXPECT_TRUE(rig.about.window()->isVisible());
+
+        // The next press reads the registry as it is then. Once the other tool has run, a tool that the
+        // first press should not have started would have had its time to show.
+        machine.setRegistry(quoted(windowsStyle(machine.otherTool)), "");
+        pressSystemInfo(rig);
+        EXPECT_EQ(machine.runs("other tool ran", 1), 1);
+        EXPECT_EQ(machine.ran("path tool ran"), c.starts == Starts::pathTool);
+        EXPECT_EQ(machine.ran("folder tool ran"), c.starts == Starts::folderTool);
+        EXPECT_EQ(rig.boxes.shown.size(), c.starts == Starts::nothing ? 1u : 0u);
+        EXPECT_EQ(rig.registry.openKeyCount(), 0u);
+    }
+}
+
+TEST(AboutSysInfo, EveryPressStartsTheToolAgain) {
+    Opened rig;
+    Machine machine(rig);
+    machine.setRegistry(quoted(windowsStyle(machine.pathTool)), "");
+    pressSystemInfo(rig);
+    pressSystemInfo(rig);
+    EXPECT_EQ(machine.runs("path tool ran", 2), 2);
+    EXPECT_TRUE(rig.boxes.shown.empty());
+    EXPECT_TRUE(rig.about.loaded());
+}
