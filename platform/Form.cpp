@@ -58,14 +58,16 @@ QMenuBar* Form::menuBar() const {
 }
 
 void Form::Show() {
-    if (!loaded_)
+    const bool justLoaded = !loaded_;
+    if (justLoaded)
         load();
     if (!loaded_) // the Load handler may have unloaded its own window
         return;
     window_->show(); // keeps a minimised or maximised window as the user left it
     window_->raise();
     window_->activateWindow();
-    focusFirstControl();
+    if (justLoaded) // a window brought forward keeps its focus
+        focusFirstControl();
 }
 
 void Form::Unload() {
@@ -151,6 +153,11 @@ void Form::buildControls() {
         control->widget_ = control->createWidget(parent);
     }
     stackControls();
+    // The window itself takes the focus only when no control can: Tab then stays among the controls.
+    const bool focusable = std::any_of(controls_.begin(), controls_.end(), [](const Control* c) {
+        return c->widget() && c->widget()->focusPolicy() != Qt::NoFocus;
+    });
+    window_->setFocusPolicy(focusable ? Qt::NoFocus : Qt::StrongFocus);
     if (definition_.keyPreview)
         for (Control* control : controls_)
             if (control->widget())

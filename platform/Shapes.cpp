@@ -85,20 +85,29 @@ QWidget* Line::createWidget(QWidget* parent) {
     const auto px = [tpp](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
     const QPoint from(px(live_.x1), px(live_.y1));
     const QPoint to(px(live_.x2), px(live_.y2));
-    const int width = live_.borderWidth;
+    const int width = std::max(1, live_.borderWidth);
     const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, width, width);
     const QPoint origin = bounds.topLeft();
-    const LineProps props = live_;
+    const QColor color = toQColor(live_.borderColor);
     auto* widget = new PaintedWidget(
         parent,
-        [props, from, to, origin, width](QPainter& painter, const QRect&) {
-            QPen pen(toQColor(props.borderColor));
+        [color, from = from - origin, to = to - origin, width](QPainter& painter, const QRect&) {
+            // As the system draws lines: from the first point up to, not including, the last, and a
+            // thick line grows below and right of its coordinates.
+            if (from.y() == to.y()) {
+                painter.fillRect(
+                    QRect(std::min(from.x(), to.x()), from.y(), std::abs(to.x() - from.x()), width), color);
+                return;
+            }
+            if (from.x() == to.x()) {
+                painter.fillRect(
+                    QRect(from.x(), std::min(from.y(), to.y()), width, std::abs(to.y() - from.y())), color);
+                return;
+            }
+            QPen pen(color);
             pen.setWidth(width);
-            pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            // Thick lines lie below and right of the line's coordinates, as the toolkit draws them.
-            const QPointF shift(width / 2.0, width / 2.0);
-            painter.drawLine(QPointF(from - origin) + shift, QPointF(to - origin) + shift);
+            painter.drawLine(from, to);
         },
         true);
     widget->setGeometry(bounds);

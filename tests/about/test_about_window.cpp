@@ -49,6 +49,9 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
     EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdSysInfo.widget());
     rig.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget());
+    rig.key(Qt::Key_Tab);
+    rig.key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget()) << "Tab moves between the two buttons";
 
     EXPECT_EQ(rig.about.cmdOK.Caption(), "OK");
     EXPECT_EQ(rig.about.cmdSysInfo.Caption(), "&System Info...");
@@ -99,7 +102,7 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
         EXPECT_EQ(shot.pixelColor(x, 165), White) << x;
         EXPECT_EQ(shot.pixelColor(x, 166), ButtonFace) << x;
     }
-    EXPECT_NEAR(firstIn(163, Grey), 6, 1);
+    EXPECT_EQ(firstIn(163, Grey), 6);
     EXPECT_EQ(firstIn(164, White), firstIn(163, Grey) + 1);
     EXPECT_EQ(firstIn(165, White), firstIn(163, Grey) + 1);
 }
@@ -154,11 +157,13 @@ TEST(AboutWindow, KeysAndButtons) {
 TEST(AboutWindow, ASecondAboutBringsTheSameWindowForward) {
     Opened rig;
     QWidget* window = rig.about.window();
+    rig.key(Qt::Key_Tab);
     QApplication::setActiveWindow(rig.board.window());
     rig.menu("&About");
     EXPECT_EQ(rig.about.window(), window) << "no second window, nothing loaded again";
     EXPECT_EQ(rig.windowsTitled("About frobbi"), 1);
     EXPECT_TRUE(rig.aboutIsActive());
+    EXPECT_EQ(window->focusWidget(), rig.about.cmdSysInfo.widget()) << "nothing in it is reset";
 
     QTest::mouseClick(rig.about.cmdOK.widget(), Qt::LeftButton);
     ASSERT_FALSE(rig.about.loaded());
