@@ -1,11 +1,14 @@
 #include "Fonts.h"
 #include "GameRig.h"
+#include "Pixels.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
 using game_test::GameRig;
+
+using testing_support::countColour;
 
 namespace {
 
@@ -15,14 +18,6 @@ QColor pixel(const QImage& image, int x, int y) {
 
 QImage grabClient(GameRig& rig) {
     return rig.board.clientArea()->grab().toImage();
-}
-
-int countColour(const QImage& image, QRect area, QColor colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
 }
 
 const QColor Maroon(128, 0, 0);

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 #include "GameRig.h"
 #include "Pictures.h"
+#include "Pixels.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 using game_test::GameRig;
+
+using testing_support::countColour;
 
 namespace {
 
@@ -34,14 +37,6 @@ private:
 QRect inClient(game::frmintro& splash, const platform::Control& control) {
     QWidget* widget = control.widget();
     return QRect(widget->mapTo(splash.clientArea(), QPoint(0, 0)), widget->size());
-}
-
-int countColour(const QImage& image, QRect area, QColor colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
 }
 
 std::vector<QWidget*> visibleWindows() {
