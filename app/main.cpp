@@ -7,9 +7,75 @@
 #include "platform/registry/Registry.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool unset(const char* name) {
+    const char* value = std::getenv(name);
+    return !value || !*value;
+}
+
+// Qt would find no display on its own too, but says so in a page about platform plugins and aborts.
+bool noDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+// While Qt starts its windowing system, its messages are held back: when it cannot start (a display
+// that does not answer, a platform plugin that fails) it ends with a fatal message and a core dump,
+// and the first warning before that names the reason. That becomes one line and a plain exit.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category ? context.category : "", text});
+        return;
+    }
+    std::optional<QString> reason;
+    for (const HeldMessage& held : heldMessages)
+        if (held.type == QtWarningMsg || held.type == QtCriticalMsg) {
+            reason = held.text;
+            break;
+        }
+    std::fprintf(stderr, "frobbi: cannot open the game's windows: %s\n",
+                 qPrintable(reason.value_or(text.section(QLatin1Char('\n'), 0, 0))));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void passOnHeldMessages(QtMessageHandler handler) {
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+        handler(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (noDisplay()) {
+        std::fprintf(stderr,
+                     "frobbi: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+        return EXIT_FAILURE;
+    }
+    const QtMessageHandler usual = qInstallMessageHandler(holdStartMessage);
     QApplication qt(argc, argv);
+    qInstallMessageHandler(usual);
+    passOnHeldMessages(usual);
     QApplication::setQuitOnLastWindowClosed(false); // the program decides when it ends
     QApplication::setApplicationName("frobbi");
 
