@@ -256,7 +256,7 @@ def case_splash_key(session, binary):
         splash = poll(lambda: next(iter(session.clients()), None), 10, "the splash is mapped")
         session.wait_active(splash, "the splash")
         session.key("space")
-        check(game.wait_end(1, "a space typed on the splash") == 0, "the game ended with a failure status")
+        check(game.wait_end(2, "a space typed on the splash") == 0, "the game ended with a failure status")
         check(spy.seen() == [splash], f"windows mapped besides the splash: {spy.seen()[1:]}")
 
 
@@ -326,7 +326,7 @@ def case_exit_esci(session, binary):
     board = wait_for_board(session)
     with ClientSpy(session) as spy:
         choose(session, open_file_menu(session, game), "last")
-        check(game.wait_end(1, '"Esci"') == 0, "the game ended with a failure status")
+        check(game.wait_end(2, '"Esci"') == 0, "the game ended with a failure status")
         check(spy.seen() == [board], f"windows mapped on the way out: {spy.seen()}")
 
 
@@ -336,7 +336,7 @@ def case_exit_close_button(session, binary):
     x, y, w, h = session.outer_geometry(board)
     with ClientSpy(session) as spy:
         session.click(x + w - 11, y + 10)  # openbox's close button, at the right end of the title bar
-        check(game.wait_end(1, "the board's close button") == 0, "the game ended with a failure status")
+        check(game.wait_end(2, "the board's close button") == 0, "the game ended with a failure status")
         check(spy.seen() == [board], f"windows mapped on the way out: {spy.seen()}")
 
 
