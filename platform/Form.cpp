@@ -9,6 +9,7 @@
 #include "X11Window.h"
 
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -256,7 +257,14 @@ void Form::Move(double left, double top) {
     if (!window_)
         return;
     const double tpp = app_.twipsPerPixel();
-    window_->move(toPixels(left, tpp), toPixels(top, tpp));
+    QPoint outer(toPixels(left, tpp), toPixels(top, tpp));
+    // Until the window manager has framed the window Qt knows no frame, and a move places the client.
+    const QWindow* handle = window_->windowHandle();
+    if (handle && handle->frameMargins().isNull()) {
+        const QMargins frame = frameMargins();
+        outer += QPoint(frame.left(), frame.top());
+    }
+    window_->move(outer);
 }
 
 QMargins Form::frameMargins() const {

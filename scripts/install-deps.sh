@@ -9,7 +9,7 @@ run_packages=(
     fonts-liberation2 fonts-urw-base35
 )
 test_packages=(
-    libgtest-dev
+    libgtest-dev python3
     xvfb openbox xdotool x11-utils imagemagick
     desktop-file-utils appstream
     g++-mingw-w64-x86-64 libimage-exiftool-perl wine wine64
