@@ -321,6 +321,20 @@ def case_countdown_close(session, binary):
         check(spy.seen() == [board, countdown, box], f"windows mapped after the board: {spy.seen()}")
 
 
+def case_terminate(session, binary):
+    """The task manager's way out: every window unloads, and the board's Terminate box has the last word."""
+    game = Game(session, binary)
+    board = wait_for_board(session)
+    with ClientSpy(session) as spy:
+        game.process.send_signal(signal.SIGTERM)
+        box = window_named(session, "Uscita", 3)
+        check(session.clients() == [box], f"besides the box, mapped: {session.clients()}")
+        session.wait_active(box, 'the box "Uscita"')
+        session.key("Return")
+        check(game.wait_end(3, "Enter on the box") == 0, "the game ended with a failure status")
+        check(spy.seen() == [board, box], f"windows mapped after the board: {spy.seen()}")
+
+
 def case_exit_esci(session, binary):
     game = Game(session, binary)
     board = wait_for_board(session)
