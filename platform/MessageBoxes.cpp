@@ -1,6 +1,8 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 
@@ -24,7 +26,12 @@ int QtMessageBoxes::show(const std::string& text, int flags, const std::string& 
         break;
     }
     box.setWindowModality(Qt::ApplicationModal);
+    // The window that was active gets the focus back: a window manager may pass over it otherwise
+    // (openbox does for windows without a taskbar button).
+    const QPointer<QWidget> before = QApplication::activeWindow();
     box.exec();
+    if (before && before->isVisible())
+        before->activateWindow();
     return IdOk;
 }
 

@@ -408,10 +408,7 @@ def case_windows(session, binary):
         file.write("Windows Registry Editor Version 5.00\r\n\r\n"
                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
                    f'"PATH"="{tool.replace("/", chr(92) * 2)}"\r\n')
-    # The box gave the focus to the board (openbox passes over utility windows); a click on the
-    # About window's title, which has no handler, brings it back as a player would.
-    session.click(origin[0] + px(960) + 20, origin[1] + px(120) + 10)
-    session.wait_active(about, "the About window")
+    session.wait_active(about, "the About window, active again once the box is gone")
     session.key("alt+s")
     poll(lambda: os.path.exists(marker), 5, "the system-information tool leaves its marker")
     check(sorted(session.clients()) == sorted([board, about]), f"besides board and About: {session.clients()}")
