@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The program's figures on this machine, side by side with a bare Qt 6 window (the floor), in a real
+# X server of our own (Xvfb with openbox): start-up to the first frame, CPU with the idle board and
+# over one 60-second game, how the countdown and the game clock keep time on the real clock, peak
+# resident memory, and a click on a creature to the frame without it. Takes about three minutes.
+# Usage: bench/bench.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-bench
+"$root/scripts/install-deps.sh" test
+
+cmake -S "$root/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" >/dev/null
+game=$build/frobbi/app/frobbi
+bare=$build/bare_window
+probe=$build/frame_probe
+harness=$build/timer_harness
+
+work=$(mktemp -d)
+ours=() # every process this script started, ended by its id
+cleanup() {
+    for pid in "${ours[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+ours+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+export FROBBI_REGISTRY=$work/none.reg
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox >"$work/openbox.log" 2>&1 &
+ours+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# CPU time of a process so far, in nanoseconds, over all its threads.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
+}
+# Milliseconds of CPU that a process used over the next $2 seconds.
+cpu_ms_over() {
+    local before after
+    before=$(cpu_ns "$1")
+    sleep "$2"
+    after=$(cpu_ns "$1")
+    awk -v a="$before" -v b="$after" 'BEGIN { printf "%.1f\n", (b - a) / 1e6 }'
+}
+peak_rss_mib() {
+    awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' /proc/"$1"/status
+}
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+# Starts a program in the background; its id is in $pid.
+start() {
+    "$@" >>"$work/programs.log" 2>&1 &
+    pid=$!
+    ours+=("$pid")
+}
+stop() {
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# One figure a line: what, value, unit, and the comparison where there is one.
+line() {
+    printf '%-52s %10s %-8s %s\n' "$1" "$2" "$3" "$4"
+}
+# "(xRATIO WHAT: FLOOR)"; a floor of 0 gives no ratio.
+ratio() {
+    awk -v v="$1" -v f="$2" -v what="$3" 'BEGIN {
+        if (f + 0 == 0) printf "(%s: %s, no ratio)\n", what, f; else printf "(x%.2f %s: %s)\n", v / f, what, f }'
+}
+share() {
+    awk -v ms="$1" -v s="$2" 'BEGIN { printf "%.3f%% of a core", ms / (s * 10) }'
+}
+
+echo "Measuring; about three minutes..." >&2
+
+# Start-up: a warm-up run each, then five each, alternating.
+"$probe" first-frame 1000 "$game" >/dev/null 2>>"$work/programs.log"
+"$probe" first-frame 1000 "$bare" >/dev/null 2>>"$work/programs.log"
+for _ in 1 2 3 4 5; do
+    "$probe" first-frame 1000 "$game" >>"$work/startup-game" 2>>"$work/programs.log"
+    "$probe" first-frame 1000 "$bare" >>"$work/startup-bare" 2>>"$work/programs.log"
+done
+startup_game=$(median <"$work/startup-game")
+startup_bare=$(median <"$work/startup-bare")
+
+# The bare window: idle, clicked, its peak memory.
+start "$bare"
+sleep 1
+idle_bare=$(cpu_ms_over "$pid" 10)
+read -r click_bare_min click_bare click_bare_max < <("$probe" click-window "$pid" 9)
+rss_bare=$(peak_rss_mib "$pid")
+stop "$pid"
+
+# The game: the splash hands over to the idle board, then "Nuovo gioco" from the keyboard; nine hits
+# (one short of a level-up, so the game lasts its 60 s) while the game's CPU is measured.
+start "$game"
+sleep 4
+idle_game=$(cpu_ms_over "$pid" 10)
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key --clearmodifiers Return
+sleep 4.6
+"$probe" click-colour "$pid" 9 800000 >"$work/clicks-game" &
+clicker=$!
+ours+=($clicker)
+playing_game=$(cpu_ms_over "$pid" 60)
+wait "$clicker" || { echo "no creature could be clicked: did the game start?" >&2; exit 1; }
+read -r click_game_min click_game click_game_max <"$work/clicks-game"
+sleep 2
+rss_game=$(peak_rss_mib "$pid")
+stop "$pid"
+
+# The real clock's timekeeping, from the logging harness.
+"$harness" >"$work/timers" 2>>"$work/programs.log"
+value() { sed -n "s/^$1=//p" "$work/timers"; }
+
+echo
+line "start-up to the first frame of the splash" "$startup_game" ms "$(ratio "$startup_game" "$startup_bare" "bare window")"
+line "CPU, idle board over 10 s" "$idle_game" "ms CPU" \
+    "$(ratio "$idle_game" "$idle_bare" "bare window idle 10 s") $(share "$idle_game" 10)"
+idle_bare_60=$(awk -v ms="$idle_bare" 'BEGIN { printf "%.1f", ms * 6 }')
+line "CPU, one 60-second game (9 hits)" "$playing_game" "ms CPU" \
+    "$(ratio "$playing_game" "$idle_bare_60" "bare window idle, scaled to 60 s") $(share "$playing_game" 60)"
+for timer in countdown clock; do
+    total=$(value ${timer}_ms)
+    nominal=$(value ${timer}_nominal_ms)
+    ticks=$(value ${timer}_ticks)
+    drift=$(awk -v t="$total" -v n="$nominal" 'BEGIN { printf "%+.2f", t - n }')
+    line "$timer: $ticks ticks against $nominal ms, drift" "$drift" ms "$(awk -v t="$total" -v n="$nominal" 'BEGIN { printf "(x%.5f of nominal)", t / n }')"
+    line "$timer: worst single tick off its interval" "$(value ${timer}_worst_ms)" ms ""
+done
+line "peak resident memory (after the game)" "$rss_game" MiB "$(ratio "$rss_game" "$rss_bare" "bare window")"
+line "click on a creature to the frame without it" "$click_game" ms \
+    "$(ratio "$click_game" "$click_bare" "bare window's click to frame") median of 9, $click_game_min-$click_game_max"
