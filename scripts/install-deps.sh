@@ -10,7 +10,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev python3
-    xvfb openbox xdotool x11-utils imagemagick
+    xvfb openbox xdotool x11-utils imagemagick libxtst-dev
     desktop-file-utils appstream
     g++-mingw-w64-x86-64 libimage-exiftool-perl wine wine64
     clang libclang-rt-14-dev

@@ -12,9 +12,11 @@ cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
+# Before the sanitizer suite, so that the run closes on a test summary.
+scripts/fuzz-registry.sh 60
+
 # Halts at the first error; the preset sets ASAN_OPTIONS and UBSAN_OPTIONS and picks the unit label.
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-scripts/fuzz-registry.sh 60
