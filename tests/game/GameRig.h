@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointF>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -54,7 +55,14 @@ public:
         return shown;
     }
 
-    std::string caption(const platform::Label& label) const { return label.Caption(); }
+    // Where the board's Load puts it: centred from the screen's and its outer size, in single
+    // precision and unclamped.
+    QPointF centredBoardPlace() const {
+        const float screenWidth = static_cast<float>(program.screenWidthTwips());
+        const float screenHeight = static_cast<float>(program.screenHeightTwips());
+        return {(screenWidth - static_cast<float>(board.Width())) / 2,
+                (screenHeight - static_cast<float>(board.Height())) / 2};
+    }
 
 private:
     QAction* findAction(const QString& caption) const {

@@ -156,17 +156,14 @@ TEST(Board, SystemEndShowsTheTerminateBoxOnce) {
 TEST(Board, CentredFromTheOuterSizeWithoutClamping) {
     GameRig rig;
     rig.openBoard();
-    const float left =
-        (static_cast<float>(rig.program.screenWidthTwips()) - static_cast<float>(rig.board.Width())) / 2;
-    const float top =
-        (static_cast<float>(rig.program.screenHeightTwips()) - static_cast<float>(rig.board.Height())) / 2;
-    EXPECT_EQ(rig.board.Left(), left);
-    EXPECT_EQ(rig.board.Top(), top);
+    const QPointF centre = rig.centredBoardPlace();
+    EXPECT_EQ(rig.board.Left(), centre.x());
+    EXPECT_EQ(rig.board.Top(), centre.y());
     // The outer size holds the client area, the menu bar and the frame.
     EXPECT_GT(rig.board.Height(), 10050 + 15 * rig.board.menuBar()->height());
     const QRect frame = rig.board.window()->frameGeometry();
-    EXPECT_NEAR(frame.left() * 15.0, left, 15);
-    EXPECT_NEAR(frame.top() * 15.0, top, 15);
+    EXPECT_NEAR(frame.left() * 15.0, centre.x(), 15);
+    EXPECT_NEAR(frame.top() * 15.0, centre.y(), 15);
 
     // At 12 twips a pixel the board (in twips) outgrows the 800-pixel screen: negative places.
     GameRig small;

@@ -94,12 +94,9 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), rig.board.window());
 
-    const float left =
-        (static_cast<float>(rig.program.screenWidthTwips()) - static_cast<float>(rig.board.Width())) / 2;
-    const float top =
-        (static_cast<float>(rig.program.screenHeightTwips()) - static_cast<float>(rig.board.Height())) / 2;
-    EXPECT_EQ(rig.board.Left(), left);
-    EXPECT_EQ(rig.board.Top(), top);
+    const QPointF centre = rig.centredBoardPlace();
+    EXPECT_EQ(rig.board.Left(), centre.x());
+    EXPECT_EQ(rig.board.Top(), centre.y());
     EXPECT_EQ(rig.program.module1.avvio, 0);
     EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
     EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
