@@ -26,13 +26,6 @@ struct Opened : game_test::GameRig {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(about.window()->windowHandle(), key, modifiers);
     }
-
-    int windowsTitled(const QString& title) const {
-        int count = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            count += widget->isVisible() && widget->windowTitle() == title;
-        return count;
-    }
 };
 
 inline constexpr const char* UnavailableText = "System Information Is Unavailable At This Time";

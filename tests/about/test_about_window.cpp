@@ -1,6 +1,7 @@
 // The About window as the player meets it: opened from the board's "&About", closed with "OK", its keys,
 // and its place among the game's windows.
 #include "AboutRig.h"
+#include "Decorations.h"
 #include "Fonts.h"
 
 #include <QFontInfo>
@@ -31,13 +32,9 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
     QWidget* window = rig.about.window();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "About frobbi");
-    EXPECT_EQ(window->windowType(), Qt::Tool) << "no taskbar button";
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags & Qt::FramelessWindowHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_EQ(testing_support::decorationsOf(*window),
+              (testing_support::Decorations{.titleBar = true, .closeBox = true}))
+        << "fixed dialog with a close box, no taskbar button";
     EXPECT_TRUE(window->windowIcon().isNull());
     EXPECT_EQ(QRect(rig.about.clientArea()->mapToGlobal(QPoint(0, 0)), rig.about.clientArea()->size()),
               QRect(447, 420, 382, 237));

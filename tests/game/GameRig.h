@@ -8,6 +8,7 @@
 #include "platform/registry/FileRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointF>
@@ -53,6 +54,14 @@ public:
             if (board.loaded() && board.Picture1(i).widget() && board.Picture1(i).widget()->isVisible())
                 shown.push_back(i);
         return shown;
+    }
+
+    // How many windows with this title are on screen.
+    static int windowsTitled(const QString& title) {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += widget->isVisible() && widget->windowTitle() == title;
+        return count;
     }
 
     // Where the board's Load puts it: centred from the screen's and its outer size, in single

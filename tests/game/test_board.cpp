@@ -1,3 +1,4 @@
+#include "Decorations.h"
 #include "Fonts.h"
 #include "GameRig.h"
 #include "Pixels.h"
@@ -30,6 +31,9 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
     rig.openBoard();
     ASSERT_TRUE(rig.board.loaded());
     EXPECT_EQ(rig.board.window()->windowTitle(), "Gralvinetta");
+    EXPECT_EQ(testing_support::decorationsOf(*rig.board.window()),
+              (testing_support::Decorations{.titleBar = true, .closeBox = true, .taskbarButton = true}))
+        << "fixed single, the close box only";
     EXPECT_FALSE(rig.board.window()->windowIcon().isNull());
     const QImage shot = grabClient(rig);
     ASSERT_EQ(shot.size(), QSize(752, 670));

@@ -1,3 +1,4 @@
+#include "Decorations.h"
 #include "GameRig.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     ASSERT_TRUE(countdown.loaded());
     EXPECT_FALSE(rig.board.loaded());
     EXPECT_EQ(countdown.Label1.Caption(), "READY?");
+    EXPECT_EQ(testing_support::decorationsOf(*countdown.window()), testing_support::Decorations{})
+        << "no title bar, no system menu, no taskbar button";
+    EXPECT_EQ(countdown.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(435, 370)) << "its fixed place";
 
     rig.clock.advance(99);
     EXPECT_EQ(countdown.Label2.Caption(), "") << "nothing shows for the first 100 ms";

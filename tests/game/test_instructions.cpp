@@ -1,3 +1,4 @@
+#include "Decorations.h"
 #include "Fonts.h"
 #include "GameRig.h"
 
@@ -29,12 +30,6 @@ struct Opened : GameRig {
     QRect clientOnScreen() const {
         return QRect(window.clientArea()->mapToGlobal(QPoint(0, 0)), window.clientArea()->size());
     }
-    int windowsTitled(const QString& title) const {
-        int count = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            count += widget->isVisible() && widget->windowTitle() == title;
-        return count;
-    }
 };
 
 // The runs of rows in which a label shows anything but its back colour: its lines of text.
@@ -62,13 +57,12 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
     QWidget* window = rig.window.window();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Istruzioni per l'uso");
-    EXPECT_EQ(window->windowType(), Qt::Window) << "a taskbar button";
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags & Qt::FramelessWindowHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_NE(window->minimumSize(), window->maximumSize()) << "sizable";
+    EXPECT_EQ(testing_support::decorationsOf(*window), (testing_support::Decorations{.titleBar = true,
+                                                                                     .closeBox = true,
+                                                                                     .minimiseBox = true,
+                                                                                     .maximiseBox = true,
+                                                                                     .sizable = true,
+                                                                                     .taskbarButton = true}));
     EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
     EXPECT_EQ(rig.clientOnScreen(), StoredPlace);
     QCoreApplication::processEvents();

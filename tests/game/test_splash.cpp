@@ -1,3 +1,4 @@
+#include "Decorations.h"
 #include "Fonts.h"
 #include "GameRig.h"
 #include "Pictures.h"
@@ -57,9 +58,8 @@ TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
     QWidget* window = splash.window();
     EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window});
     EXPECT_EQ(window->geometry(), QRect(315, 275, 559, 338));
-    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
-    EXPECT_EQ(window->windowType(), Qt::Tool) << "no taskbar button";
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "no resizing";
+    EXPECT_EQ(testing_support::decorationsOf(*window), testing_support::Decorations{})
+        << "no title bar, no taskbar button, no resizing";
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), window) << "no control takes the focus";
