@@ -48,7 +48,6 @@ public:
 
     bool ended() const { return ended_; }
     int exitStatus() const { return exitStatus_; }
-    const std::string& title() const { return title_; }
 
     Clock& clock() const { return services_.clock; }
     MessageBoxes& messageBoxes() const { return services_.messageBoxes; }

@@ -33,7 +33,6 @@ public:
 
     // The element with this Index; the array's indexes are fixed by its definition.
     Element& operator()(int16_t index) const { return *elements_.at(index); }
-    std::size_t size() const { return elements_.size(); }
 
     std::function<void(int16_t Index)> Click;
 

@@ -81,6 +81,7 @@ void Form::load() {
     loaded_ = true;
     const double tpp = app_.twipsPerPixel();
     window_ = new FormWindow(*this);
+    announcedFrame_.reset();
     window_->setWindowFlags(windowFlagsFor(definition_));
     window_->setWindowTitle(QString::fromStdString(definition_.caption));
     window_->setWindowIcon(definition_.icon);
@@ -268,7 +269,13 @@ void Form::Move(double left, double top) {
 }
 
 QMargins Form::frameMargins() const {
-    return window_ ? frameExtentsOf(*window_) : QMargins();
+    if (!window_)
+        return {};
+    if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    if (!announcedFrame_)
+        announcedFrame_ = frameExtentsOf(*window_);
+    return *announcedFrame_;
 }
 
 double Form::Width() const {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ private:
     std::vector<Control*> controls_;
     std::vector<Menu*> menus_;
     QPointer<FormWindow> window_;
+    // The frame the window system announced for this load's window, asked for once.
+    mutable std::optional<QMargins> announcedFrame_;
     // Unloaded windows waiting for Qt to delete them; whatever is left goes with the form.
     std::vector<QPointer<FormWindow>> retired_;
     bool loaded_ = false;

@@ -10,11 +10,7 @@ namespace platform {
 namespace {
 
 // What a window manager commonly draws when it cannot be asked: a thin border and a title bar.
-QMargins typicalFrame(const QWidget& window) {
-    if (window.windowFlags() & Qt::FramelessWindowHint)
-        return {};
-    return QMargins(1, 22, 1, 1);
-}
+constexpr QMargins TypicalFrame(1, 22, 1, 1);
 
 } // namespace
 
@@ -28,7 +24,7 @@ QMargins frameExtentsOf(const QWidget& window) {
         return {};
     if (const auto answered = x11::requestFrameExtents(window))
         return *answered;
-    return typicalFrame(window);
+    return TypicalFrame;
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace platform {
 
+// Qt's own figure once it has one; before that, the window manager's answer (which may take a
+// moment to come, so ask once per window), or a typical frame when none answers.
 QMargins frameExtentsOf(const QWidget& window);
 
 } // namespace platform

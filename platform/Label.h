@@ -32,12 +32,6 @@ public:
     // Points, read back exactly as set.
     float FontSize() const { return live_.font.size; }
     void setFontSize(float points);
-    const FontSpec& Font() const { return live_.font; }
-
-    double Left() const { return live_.rect.left; }
-    double Top() const { return live_.rect.top; }
-    double Width() const { return live_.rect.width; }
-    double Height() const { return live_.rect.height; }
 
     const LabelProps& live() const { return live_; }
 

@@ -29,10 +29,6 @@ public:
     bool Enabled() const { return live_.enabled; }
     void setEnabled(bool enabled);
 
-    double Left() const { return live_.rect.left; }
-    double Top() const { return live_.rect.top; }
-    double Width() const { return live_.rect.width; }
-    double Height() const { return live_.rect.height; }
     const PictureBoxProps& live() const { return live_; }
 
     // Called by the widget for a completed left click.

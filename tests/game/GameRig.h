@@ -14,9 +14,24 @@
 #include <QPointF>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
 #include <string>
 
 namespace game_test {
+
+// What the status panel shows: seconds, score, creatures left, level.
+struct StatusPanel {
+    std::string seconds, points, missing, level;
+    bool operator==(const StatusPanel&) const = default;
+};
+
+inline void PrintTo(const StatusPanel& p, std::ostream* out) {
+    *out << "{" << p.seconds << " s, " << p.points << " points, " << p.missing << " left, level " << p.level
+         << "}";
+}
+
+// The panel of a freshly loaded board, and of a game just started.
+inline const StatusPanel StartingPanel{"60", "0", "10", "1"};
 
 class GameRig {
 public:
@@ -54,6 +69,11 @@ public:
             if (board.loaded() && board.Picture1(i).widget() && board.Picture1(i).widget()->isVisible())
                 shown.push_back(i);
         return shown;
+    }
+
+    StatusPanel statusPanel() const {
+        return {board.Lblsec.Caption(), board.Lblpoint.Caption(), board.lblfrobb.Caption(),
+                board.Lbllevel.Caption()};
     }
 
     // How many windows with this title are on screen.

@@ -54,10 +54,7 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
     }
     EXPECT_EQ(countColour(shot, QRect(0, 150, 752, 520), Maroon), 0) << "no creature on the lawn";
 
-    EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
-    EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
-    EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
-    EXPECT_EQ(rig.board.Lbllevel.Caption(), "1");
+    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
     EXPECT_TRUE(rig.program.module1.mancanti.equals(10));
     EXPECT_EQ(rig.program.module1.livello, 1);
     EXPECT_TRUE(rig.program.module1.secondi.isEmpty());

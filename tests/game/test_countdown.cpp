@@ -47,10 +47,7 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     EXPECT_TRUE(rig.board.Tmrgioco.running());
     EXPECT_TRUE(rig.board.Tmrclear.running());
     EXPECT_FALSE(rig.board.Timer1.running());
-    EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
-    EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
-    EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
-    EXPECT_EQ(rig.board.Lbllevel.Caption(), "1");
+    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
     EXPECT_TRUE(rig.boxes.shown.empty());
 }
 

@@ -214,10 +214,7 @@ TEST(Clock, NewGameMidGameAndAfterTimeOutStartsAfresh) {
         rig.menu("Nuovo gioco");
         EXPECT_EQ(rig.clock.activeTimers(), 1u) << "only the countdown's timer";
         rig.clock.advance(4500);
-        EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
-        EXPECT_EQ(rig.board.Lbllevel.Caption(), "1");
-        EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
-        EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
+        EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
         EXPECT_TRUE(rig.program.module1.punti.equals(0));
         rig.clock.advance(999);
         EXPECT_TRUE(rig.shownSlots().empty());

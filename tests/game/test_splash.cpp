@@ -98,10 +98,7 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     EXPECT_EQ(rig.board.Left(), centre.x());
     EXPECT_EQ(rig.board.Top(), centre.y());
     EXPECT_EQ(rig.program.module1.avvio, 0);
-    EXPECT_EQ(rig.board.Lblsec.Caption(), "60");
-    EXPECT_EQ(rig.board.Lblpoint.Caption(), "0");
-    EXPECT_EQ(rig.board.lblfrobb.Caption(), "10");
-    EXPECT_EQ(rig.board.Lbllevel.Caption(), "1");
+    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
 
     rig.clock.advance(10000);
     EXPECT_EQ(rig.clock.activeTimers(), 0u) << "the board is idle and the splash's timer gone";
