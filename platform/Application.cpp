@@ -75,13 +75,11 @@ void Application::naturalEnd() {
     } catch (const ImmediateEnd&) {
     } catch (const RuntimeError& error) {
         --depth_;
-        ended_ = false;
         reportRuntimeError(error.number(), error.description());
         return;
     }
     --depth_;
-    exitStatus_ = 0;
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(exitStatus_);
 }
 
 void Application::reportRuntimeError(int number, const std::string& description) {

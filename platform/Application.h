@@ -38,6 +38,13 @@ public:
     // Every event reaches its handler through here. Catches the immediate end and uncaught
     // run-time errors; after the outermost handler returns, applies the natural end.
     void dispatch(const std::function<void()>& handler);
+    // An event of a control: its handler, if it has one, through dispatch.
+    void raiseEvent(const std::function<void()>& handler) {
+        dispatch([&handler] {
+            if (handler)
+                handler();
+        });
+    }
 
     // The immediate end: no further handler runs, nor the rest of the calling one.
     [[noreturn]] void End();

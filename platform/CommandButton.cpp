@@ -47,10 +47,7 @@ QWidget* CommandButton::createWidget(QWidget* parent) {
 }
 
 void CommandButton::press() {
-    form().app().dispatch([this] {
-        if (Click)
-            Click();
-    });
+    form().app().raiseEvent(Click);
 }
 
 } // namespace platform

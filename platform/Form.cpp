@@ -116,12 +116,7 @@ void Form::buildMenuBar() {
             std::any_of(menus_.begin(), menus_.end(), [item](const Menu* m) { return m->parent() == item; });
         if (!hasDropDown) {
             QAction* action = bar->addAction(caption);
-            QObject::connect(action, &QAction::triggered, [this, item] {
-                app_.dispatch([item] {
-                    if (item->Click)
-                        item->Click();
-                });
-            });
+            QObject::connect(action, &QAction::triggered, [this, item] { app_.raiseEvent(item->Click); });
             continue;
         }
         QMenu* dropDown = bar->addMenu(caption);
@@ -133,12 +128,7 @@ void Form::buildMenuBar() {
                 continue;
             }
             QAction* action = dropDown->addAction(QString::fromStdString(child->caption()));
-            QObject::connect(action, &QAction::triggered, [this, child] {
-                app_.dispatch([child] {
-                    if (child->Click)
-                        child->Click();
-                });
-            });
+            QObject::connect(action, &QAction::triggered, [this, child] { app_.raiseEvent(child->Click); });
         }
     }
 }

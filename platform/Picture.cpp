@@ -88,10 +88,7 @@ void PictureBox::setEnabled(bool enabled) {
 void PictureBox::clicked() {
     if (!live_.visible || !live_.enabled)
         return;
-    form().app().dispatch([this] {
-        if (Click)
-            Click();
-    });
+    form().app().raiseEvent(Click);
 }
 
 Image::Image(Form& form, std::string name, ImageProps design, Control* container)

@@ -48,13 +48,7 @@ void Timer::start() {
     if (live_.interval <= 0)
         return;
     Application& app = form().app();
-    const uint64_t id = app.clock().start(live_.interval, [this, &app] {
-        app.dispatch([this] {
-            if (Tick)
-                Tick();
-        });
-    });
-    id_ = id;
+    id_ = app.clock().start(live_.interval, [this, &app] { app.raiseEvent(Tick); });
 }
 
 void Timer::stop() {
