@@ -2,8 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
-
-#include <cmath>
+#include "Twips.h"
 
 namespace platform {
 
@@ -18,11 +17,8 @@ double Control::twipsPerPixel() const {
 
 QRect Control::toPixels(const TwipRect& rect) const {
     const double tpp = twipsPerPixel();
-    const int left = static_cast<int>(std::lround(rect.left / tpp));
-    const int top = static_cast<int>(std::lround(rect.top / tpp));
-    const int width = static_cast<int>(std::lround(rect.width / tpp));
-    const int height = static_cast<int>(std::lround(rect.height / tpp));
-    return QRect(left, top, width, height);
+    return QRect(twipsToPixels(rect.left, tpp), twipsToPixels(rect.top, tpp), twipsToPixels(rect.width, tpp),
+                 twipsToPixels(rect.height, tpp));
 }
 
 } // namespace platform

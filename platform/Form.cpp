@@ -6,12 +6,12 @@
 #include "FormWindow.h"
 #include "FrameExtents.h"
 #include "Menu.h"
+#include "Twips.h"
 #include "X11Window.h"
 
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -31,10 +31,6 @@ Qt::WindowFlags windowFlagsFor(const FormDefinition& d) {
     if (d.controlBox && d.maxButton && d.borderStyle == BorderStyle::Sizable)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
-}
-
-int toPixels(double twips, double twipsPerPixel) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
 } // namespace
@@ -86,8 +82,8 @@ void Form::load() {
     window_->setWindowTitle(QString::fromStdString(definition_.caption));
     window_->setWindowIcon(definition_.icon);
     buildMenuBar();
-    const QSize client(toPixels(definition_.clientWidth, tpp), toPixels(definition_.clientHeight, tpp));
-    window_->arrange(client);
+    const QSize client(twipsToPixels(definition_.clientWidth, tpp),
+                       twipsToPixels(definition_.clientHeight, tpp));
     const QSize outer(client.width(), client.height() + menuBarHeight());
     if (definition_.borderStyle == BorderStyle::Sizable)
         window_->resize(outer);
@@ -134,7 +130,7 @@ void Form::buildMenuBar() {
 }
 
 int Form::menuBarHeight() const {
-    return window_ && window_->menuBar() ? window_->menuBar()->sizeHint().height() : 0;
+    return window_ ? window_->menuBarHeight() : 0;
 }
 
 void Form::buildControls() {
@@ -248,7 +244,7 @@ void Form::Move(double left, double top) {
     if (!window_)
         return;
     const double tpp = app_.twipsPerPixel();
-    QPoint outer(toPixels(left, tpp), toPixels(top, tpp));
+    QPoint outer(twipsToPixels(left, tpp), twipsToPixels(top, tpp));
     // Until the window manager has framed the window Qt knows no frame, and a move places the client.
     const QWindow* handle = window_->windowHandle();
     if (handle && handle->frameMargins().isNull()) {
@@ -271,13 +267,14 @@ QMargins Form::frameMargins() const {
 double Form::Width() const {
     const double tpp = app_.twipsPerPixel();
     const QMargins frame = frameMargins();
-    return (toPixels(definition_.clientWidth, tpp) + frame.left() + frame.right()) * tpp;
+    return (twipsToPixels(definition_.clientWidth, tpp) + frame.left() + frame.right()) * tpp;
 }
 
 double Form::Height() const {
     const double tpp = app_.twipsPerPixel();
     const QMargins frame = frameMargins();
-    return (toPixels(definition_.clientHeight, tpp) + menuBarHeight() + frame.top() + frame.bottom()) * tpp;
+    return (twipsToPixels(definition_.clientHeight, tpp) + menuBarHeight() + frame.top() + frame.bottom()) *
+           tpp;
 }
 
 } // namespace platform

@@ -29,18 +29,16 @@ void FormWindow::setMenuBar(QMenuBar* bar) {
     bar->setNativeMenuBar(false);
 }
 
-void FormWindow::arrange(QSize clientSize) {
-    const int barHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    if (menuBar_)
-        menuBar_->setGeometry(0, 0, clientSize.width(), barHeight);
-    client_->setGeometry(0, barHeight, clientSize.width(), clientSize.height());
+int FormWindow::menuBarHeight() const {
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
-    // A sizable window moves and resizes no control: the client area only shows more or less.
-    const int barHeight = menuBar_ ? menuBar_->height() : 0;
+    // The menu bar on top, the client area below it. A sizable window moves and resizes no
+    // control: the client area only shows more or less.
+    const int barHeight = menuBarHeight();
     if (menuBar_)
-        menuBar_->resize(event->size().width(), barHeight);
+        menuBar_->setGeometry(0, 0, event->size().width(), barHeight);
     client_->setGeometry(0, barHeight, event->size().width(), event->size().height() - barHeight);
 }
 

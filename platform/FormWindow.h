@@ -28,8 +28,7 @@ public:
     ClientArea* client() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(QMenuBar* bar);
-    // Lays the menu bar and the client area out for the client size in pixels.
-    void arrange(QSize clientSize);
+    int menuBarHeight() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "Shapes.h"
 
+#include "Twips.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -82,7 +84,7 @@ Line::Line(Form& form, std::string name, LineProps design, Control* container)
 
 QWidget* Line::createWidget(QWidget* parent) {
     const double tpp = twipsPerPixel();
-    const auto px = [tpp](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+    const auto px = [tpp](double twips) { return twipsToPixels(twips, tpp); };
     const QPoint from(px(live_.x1), px(live_.y1));
     const QPoint to(px(live_.x2), px(live_.y2));
     const int width = std::max(1, live_.borderWidth);
