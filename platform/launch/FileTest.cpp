@@ -38,19 +38,10 @@ bool matchesWildcards(const std::string& pattern, const std::string& name) {
 } // namespace
 
 std::string findFirstFile(const std::string& pattern) {
-    WindowsPath path;
-    switch (splitWindowsPath(pattern, true, path)) {
-    case PathProblem::drive:
-        throw deviceUnavailable();
-    case PathProblem::badCharacter:
-    case PathProblem::wildcardInFolder:
-        throw badFileName();
-    case PathProblem::none:
-        break;
-    }
     if (pattern.empty()) {
         throw badFileName();
     }
+    const WindowsPath path = splitWindowsPath(pattern, true, badFileName());
     const auto folder = resolveFolders(path);
     if (!folder || path.name.empty()) {
         return {};

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <system_error>
 #include <unistd.h>
 
 extern char** environ;
@@ -26,22 +25,12 @@ std::optional<fs::path> resolveProgram(const WindowsPath& path) {
     if (!folder || path.name.empty()) {
         return std::nullopt;
     }
-    std::error_code error;
-    if (fs::exists(*folder / path.name, error)) {
-        return *folder / path.name;
-    }
-    const std::string folded = foldCase(path.name);
-    for (const auto& entry : sortedEntries(*folder)) {
-        if (foldCase(entry.path().filename().string()) == folded) {
-            return entry.path();
-        }
-    }
-    return std::nullopt;
+    return findEntry(*folder, path.name, false);
 }
 
 // What the helper processes tell the caller through the pipe.
 struct Report {
-    char kind; // 'P': the program's id; 'E': exec failed with errno; 'F': fork failed with errno
+    char kind; // 'P': the program's id; 'E': exec failed with errno
     int value;
 };
 
@@ -77,7 +66,9 @@ TaskId spawnDetached(const fs::path& file) {
             sendReport(fds[1], 'E', errno);
             _exit(127);
         }
-        program < 0 ? sendReport(fds[1], 'F', errno) : sendReport(fds[1], 'P', program);
+        if (program > 0) { // a failed fork sends nothing, which the caller takes for a failure
+            sendReport(fds[1], 'P', program);
+        }
         _exit(0);
     }
     close(fds[1]);
@@ -115,17 +106,7 @@ TaskId startProgram(const std::string& path) {
     if (path.empty()) {
         throw invalidProcedureCall();
     }
-    WindowsPath parts;
-    switch (splitWindowsPath(path, false, parts)) {
-    case PathProblem::drive:
-        throw deviceUnavailable();
-    case PathProblem::badCharacter:
-    case PathProblem::wildcardInFolder:
-        throw invalidProcedureCall();
-    case PathProblem::none:
-        break;
-    }
-    const auto file = resolveProgram(parts);
+    const auto file = resolveProgram(splitWindowsPath(path, false, invalidProcedureCall()));
     if (!file) {
         throw fileNotFound();
     }

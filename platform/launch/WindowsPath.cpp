@@ -38,36 +38,36 @@ std::string foldCase(std::string text) {
     return text;
 }
 
-PathProblem splitWindowsPath(const std::string& path, bool wildcardsInName, WindowsPath& out) {
-    out = WindowsPath{};
+WindowsPath splitWindowsPath(const std::string& path, bool wildcardsInName, const RuntimeError& badName) {
     if (path.size() >= 2 && isLetter(path[0]) && path[1] == ':') {
-        return PathProblem::drive;
+        throw deviceUnavailable();
     }
     std::vector<std::string> parts{std::string()};
     for (const char c : path) {
         if (isSeparator(c)) {
             parts.emplace_back();
         } else if (isBadCharacter(c)) {
-            return PathProblem::badCharacter;
+            throw badName;
         } else {
             parts.back() += c;
         }
     }
+    WindowsPath out;
     out.absolute = !path.empty() && isSeparator(path.front());
     out.name = parts.back();
     parts.pop_back();
     for (std::string& part : parts) {
         if (std::any_of(part.begin(), part.end(), isWildcard)) {
-            return PathProblem::wildcardInFolder;
+            throw badName;
         }
         if (!part.empty()) { // doubled separators count as one, as on Windows
             out.folders.push_back(std::move(part));
         }
     }
     if (!wildcardsInName && std::any_of(out.name.begin(), out.name.end(), isWildcard)) {
-        return PathProblem::badCharacter;
+        throw badName;
     }
-    return PathProblem::none;
+    return out;
 }
 
 std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
@@ -86,22 +86,29 @@ std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
     return entries;
 }
 
+std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name, bool foldersOnly) {
+    std::error_code error;
+    if (foldersOnly ? fs::is_directory(folder / name, error) : fs::exists(folder / name, error)) {
+        return folder / name;
+    }
+    const std::string folded = foldCase(name);
+    for (const fs::directory_entry& entry : sortedEntries(folder)) {
+        if (foldCase(entry.path().filename().string()) == folded &&
+            (!foldersOnly || entry.is_directory(error))) {
+            return entry.path();
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<fs::path> resolveFolders(const WindowsPath& path) {
     fs::path folder = path.absolute ? fs::path("/") : fs::path(".");
     for (const std::string& part : path.folders) {
-        std::error_code error;
-        if (part == "." || part == ".." || fs::is_directory(folder / part, error)) {
+        if (part == "." || part == "..") {
             folder /= part;
             continue;
         }
-        const std::string folded = foldCase(part);
-        std::optional<fs::path> match;
-        for (const fs::directory_entry& entry : sortedEntries(folder)) {
-            if (foldCase(entry.path().filename().string()) == folded && entry.is_directory(error)) {
-                match = entry.path();
-                break;
-            }
-        }
+        const auto match = findEntry(folder, part, true);
         if (!match) {
             return std::nullopt;
         }

@@ -8,6 +8,8 @@
 
 #ifndef _WIN32
 
+#include "platform/RuntimeError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,17 +23,21 @@ struct WindowsPath {
     std::string name;                 // the last part; "" when the path ends in a separator
 };
 
-enum class PathProblem { none, drive, badCharacter, wildcardInFolder };
-
-// Splits `path`; `wildcardsInName` allows * and ? in the last part. Characters that Windows allows in no
-// name (control characters, < > " |, a colon other than a drive's) are a bad character.
-PathProblem splitWindowsPath(const std::string& path, bool wildcardsInName, WindowsPath& out);
+// Splits `path`; `wildcardsInName` allows * and ? in the last part. Raises run-time error 68 for a drive
+// letter, and `badName` for a character that Windows allows in no name (control characters, < > " |, a
+// colon other than a drive's) or for a wildcard where none may stand.
+WindowsPath splitWindowsPath(const std::string& path, bool wildcardsInName, const RuntimeError& badName);
 
 std::string foldCase(std::string text);
 
 // The folder that `path.folders` names, found part by part without regard to case; nullopt when a part
 // is missing or is not a folder.
 std::optional<std::filesystem::path> resolveFolders(const WindowsPath& path);
+
+// The entry of `folder` called `name`: that exact name when it is there, else the first entry in name
+// order whose name matches without regard to case; with `foldersOnly`, only folders count.
+std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder, const std::string& name,
+                                               bool foldersOnly);
 
 // The entries of `folder` in name order: by case-folded name, then by exact name. An unreadable folder
 // has none.

@@ -4,6 +4,7 @@
 
 #include "ScratchFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,7 @@ namespace launch_tests {
 // The folder in the form the registry holds: backslashes for slashes.
 inline std::string windowsStyle(const std::filesystem::path& path) {
     std::string text = path.string();
-    for (char& c : text) {
-        if (c == '/') {
-            c = '\\';
-        }
-    }
+    std::ranges::replace(text, '/', '\\');
     return text;
 }
 
