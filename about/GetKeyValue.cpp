@@ -8,13 +8,14 @@ namespace reg = platform::registry;
 
 namespace {
 
-// The number that "&h" and these hexadecimal digits spell, in decimal digits; no digits spell 0.
-std::string decimalFromHex(const std::string& hexDigits) {
+// The unsigned number that `bytes` store least significant byte first, in decimal digits; no bytes give 0.
+// It is the number that "&h" and the bytes' hexadecimal digits, from the last byte to the first, spell.
+std::string decimalOf(const std::string& bytes) {
     std::vector<int> decimal{0}; // least significant digit first
-    for (const char c : hexDigits) {
-        int carry = c <= '9' ? c - '0' : c - 'A' + 10;
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+        int carry = static_cast<unsigned char>(*byte);
         for (int& digit : decimal) {
-            const int value = digit * 16 + carry;
+            const int value = digit * 256 + carry;
             digit = value % 10;
             carry = value / 10;
         }
@@ -32,37 +33,26 @@ std::string decimalFromHex(const std::string& hexDigits) {
     return text;
 }
 
-// The bytes taken from the last to the first, each as two uppercase hexadecimal digits: the number
-// stored least significant byte first, written most significant digit first.
-std::string hexDigitsOf(const std::string& text) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        const auto byte = static_cast<unsigned char>(*it);
-        hex += digits[byte >> 4];
-        hex += digits[byte & 0xF];
-    }
-    return hex;
-}
-
 } // namespace
 
 bool GetKeyValue(reg::Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
     reg::KeyHandle key = 0;
-    std::array<std::uint8_t, 1024> buffer{};
+    std::array<std::uint8_t, keyValueCapacity> buffer{};
     std::uint32_t byteCount = buffer.size();
     std::uint32_t type = 0;
 
     // Read-only rights: the write rights of the older mask 0x2003F were never used, and the system refuses
     // them to a normal user on HKEY_LOCAL_MACHINE, so the read would fail for everyone but administrators.
-    if (registry.openKey(reg::rootKey(KeyRoot), KeyName, 0, reg::KEY_READ, &key) != reg::status::success) {
-        KeyVal.clear();
-        return false;
-    }
-    if (registry.queryValue(key, SubKeyRef, &type, buffer.data(), &byteCount) != reg::status::success) {
-        KeyVal.clear();
+    const bool opened =
+        registry.openKey(reg::rootKey(KeyRoot), KeyName, 0, reg::KEY_READ, &key) == reg::status::success;
+    const bool read = opened && registry.queryValue(key, SubKeyRef, &type, buffer.data(), &byteCount) ==
+                                    reg::status::success;
+    if (opened) {
         registry.closeKey(key);
+    }
+    if (!read) {
+        KeyVal.clear();
         return false;
     }
 
@@ -73,8 +63,7 @@ bool GetKeyValue(reg::Registry& registry, std::uint32_t KeyRoot, const std::stri
     if (type == reg::REG_SZ) {
         KeyVal = text;
     } else if (type == reg::REG_DWORD) {
-        KeyVal = decimalFromHex(hexDigitsOf(text));
+        KeyVal = decimalOf(text);
     }
-    registry.closeKey(key);
     return true;
 }

@@ -5,42 +5,20 @@
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegistryFile.h"
 
+#include "ScratchFolder.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace reg = platform::registry;
 
 namespace {
 
-// The file that each input is written to, removed when the run ends.
-class ScratchFile {
-public:
-    ScratchFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "frobbi-fuzz-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-        path_ = pattern;
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const std::filesystem::path& scratchFile() {
-    static const ScratchFile file;
-    return file.path();
+// The folder that each input is written to, removed when the run ends.
+const testing_support::ScratchFolder& scratchFolder() {
+    static const testing_support::ScratchFolder folder;
+    return folder;
 }
 
 // Each read parses the file again, so only the first few values are read back.
@@ -52,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const reg::RegistryFile file = reg::RegistryFile::parse(text);
 
-    std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc)
-        .write(text.data(), static_cast<std::streamsize>(text.size()));
-    reg::FileRegistry registry(scratchFile());
+    reg::FileRegistry registry(scratchFolder().write("registry.reg", text));
     int left = valuesReadBack;
     for (const auto& [where, key] : file.keys()) {
         for (const auto& [folded, value] : key.values) {
@@ -62,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return 0;
             }
             std::string keyVal;
-            const bool read = GetKeyValue(registry, key.root, key.path, value.name, keyVal);
-            if (read != (value.data.size() <= 1024) || registry.openKeyCount() != 0) {
+            const bool read = GetKeyValue(registry, where.first, key.path, value.name, keyVal);
+            if (read != (value.data.size() <= keyValueCapacity) || registry.openKeyCount() != 0) {
                 std::abort();
             }
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -26,13 +25,12 @@ std::optional<std::uint32_t> predefinedRoot(KeyHandle handle) {
     return std::nullopt;
 }
 
-// The folded path of `subKey` below `base`; an empty part (a leading, doubled or trailing backslash)
-// names no key.
+// The folded path of `subKey` below `base`; nullopt when `subKey` names no key.
 std::optional<std::string> joinPath(const std::string& base, const std::string& subKey) {
     if (subKey.empty()) {
         return base;
     }
-    if (subKey.front() == '\\' || subKey.back() == '\\' || subKey.find("\\\\") != std::string::npos) {
+    if (hasEmptyPart(subKey)) {
         return std::nullopt;
     }
     return base.empty() ? foldName(subKey) : base + '\\' + foldName(subKey);

@@ -112,7 +112,7 @@ std::optional<KeyPath> parseKeyPath(std::string_view text) {
         return KeyPath{*root, {}};
     }
     const std::string_view path = text.substr(slash + 1);
-    if (path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != path.npos) {
+    if (hasEmptyPart(path)) {
         return std::nullopt;
     }
     return KeyPath{*root, std::string(path)};
@@ -206,6 +206,10 @@ std::string foldName(std::string_view name) {
     return folded;
 }
 
+bool hasEmptyPart(std::string_view path) {
+    return path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != path.npos;
+}
+
 class RegistryFileParser {
 public:
     RegistryFileParser(RegistryFile& file, std::vector<std::string_view> lines, bool unicode)
@@ -246,7 +250,6 @@ private:
         }
         auto [it, inserted] = file_.keys_.try_emplace({keyPath->root, folded});
         if (inserted) {
-            it->second.root = keyPath->root;
             it->second.path = keyPath->path;
         }
         return &it->second;
@@ -283,13 +286,13 @@ private:
         }
         line = trim(line.substr(1));
 
-        std::optional<RegistryValue> value;
         if (line == "-") {
             if (current_) {
                 current_->values.erase(foldName(name));
             }
             return;
         }
+        std::optional<RegistryValue> value;
         if (line.starts_with('"')) {
             value = stringValue(line);
         } else if (startsWithNoCase(line, "dword:")) {

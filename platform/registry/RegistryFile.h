@@ -23,13 +23,16 @@ struct RegistryValue {
 };
 
 struct RegistryKey {
-    std::uint32_t root = 0;
     std::string path;                            // below the root, as the file spells it first
     std::map<std::string, RegistryValue> values; // by folded name
 };
 
 // Key and value names compare like the system's: without regard to (ASCII) case.
 std::string foldName(std::string_view name);
+
+// Whether `path` has an empty part (a leading, doubled or trailing backslash), which names no key; the
+// empty path itself has one.
+bool hasEmptyPart(std::string_view path);
 
 class RegistryFile {
 public:

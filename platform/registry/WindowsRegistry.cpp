@@ -22,8 +22,9 @@ Status WindowsRegistry::openKey(KeyHandle root, const std::string& subKey, std::
     }
     HKEY opened = nullptr;
     const LONG result = RegOpenKeyExA(toHkey(root), subKey.c_str(), options, access, &opened);
-    *key = result == ERROR_SUCCESS ? reinterpret_cast<KeyHandle>(opened) : 0;
+    *key = 0;
     if (result == ERROR_SUCCESS) {
+        *key = reinterpret_cast<KeyHandle>(opened);
         openKeys_.insert(*key);
     }
     return result;

@@ -143,9 +143,9 @@ protected:
     testing_support::ScratchFolder folder;
     reg::FileRegistry registry{
         folder.write("registry.reg", v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"0123456789\"\n")};
-    reg::KeyHandle open(std::uint32_t access) {
+    reg::KeyHandle open() {
         reg::KeyHandle key = 0;
-        EXPECT_EQ(registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), "A", 0, access, &key), ok);
+        EXPECT_EQ(registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), "A", 0, reg::KEY_READ, &key), ok);
         return key;
     }
 };
@@ -159,7 +159,7 @@ TEST_F(FileRegistryCalls, RefusesWriteRights) {
 }
 
 TEST_F(FileRegistryCalls, ValueLongerThanTheBufferIsMoreData) {
-    const reg::KeyHandle key = open(reg::KEY_READ);
+    const reg::KeyHandle key = open();
     std::uint8_t buffer[10] = {};
     std::uint32_t count = sizeof buffer;
     EXPECT_EQ(registry.queryValue(key, "s", nullptr, buffer, &count), reg::status::moreData);
@@ -173,7 +173,7 @@ TEST_F(FileRegistryCalls, ValueLongerThanTheBufferIsMoreData) {
 }
 
 TEST_F(FileRegistryCalls, CountsOpenKeysAndRefusesUnknownHandles) {
-    const reg::KeyHandle first = open(reg::KEY_READ);
+    const reg::KeyHandle first = open();
     reg::KeyHandle below = 0;
     EXPECT_EQ(registry.openKey(first, "", 0, reg::KEY_READ, &below), ok); // the same key, opened again
     EXPECT_NE(below, first);
