@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 namespace about_test {
 
@@ -26,8 +27,14 @@ struct Opened : game_test::GameRig {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(about.window()->windowHandle(), key, modifiers);
     }
-};
 
-inline constexpr const char* UnavailableText = "System Information Is Unavailable At This Time";
+    // "&System Info..." found no tool: its box, and no other, has been shown.
+    void expectOnlyTheUnavailableBox() const {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "System Information Is Unavailable At This Time");
+        EXPECT_EQ(boxes.shown[0].flags, 0);
+        EXPECT_EQ(boxes.shown[0].title, "frobbi");
+    }
+};
 
 } // namespace about_test

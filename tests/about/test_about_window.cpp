@@ -2,16 +2,15 @@
 // and its place among the game's windows.
 #include "AboutRig.h"
 #include "Decorations.h"
-#include "Fonts.h"
+#include "Lettering.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
 
 using about_test::Opened;
-using about_test::UnavailableText;
+using testing_support::Lettering;
 
 namespace {
 
@@ -58,21 +57,17 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
     const struct {
         const platform::Label& label;
         const char* caption;
-        int pixels;
-        bool bold;
+        Lettering lettering;
         QColor back;
     } labels[] = {
-        {rig.about.lblTitle, "GRUNDELMOX", 18, true, QColor(192, 255, 192)},
-        {rig.about.lblVersion, "Version 2.0", 13, false, QColor(255, 192, 192)},
-        {rig.about.lblDescription, DescriptionText, 13, false, ButtonFace},
-        {rig.about.lblDisclaimer, DisclaimerText, 11, false, ButtonFace},
+        {rig.about.lblTitle, "GRUNDELMOX", {"Liberation Sans", 18, true}, QColor(192, 255, 192)},
+        {rig.about.lblVersion, "Version 2.0", {"Liberation Sans", 13, false}, QColor(255, 192, 192)},
+        {rig.about.lblDescription, DescriptionText, {"Liberation Sans", 13, false}, ButtonFace},
+        {rig.about.lblDisclaimer, DisclaimerText, {"Liberation Sans", 11, false}, ButtonFace},
     };
     for (const auto& row : labels) {
         EXPECT_EQ(row.label.Caption(), row.caption);
-        const QFontInfo used(row.label.widget()->font());
-        EXPECT_EQ(platform::plainFamily(used.family()), "Liberation Sans") << row.caption;
-        EXPECT_EQ(used.pixelSize(), row.pixels) << row.caption;
-        EXPECT_EQ(used.bold(), row.bold) << row.caption;
+        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
         EXPECT_EQ(row.label.widget()->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
     }
     // The version label fits its text and keeps its left and top edges.
@@ -140,10 +135,7 @@ TEST(AboutWindow, KeysAndButtons) {
         if (way.closes) {
             EXPECT_TRUE(rig.boxes.shown.empty());
         } else {
-            ASSERT_EQ(rig.boxes.shown.size(), 1u);
-            EXPECT_EQ(rig.boxes.shown[0].text, UnavailableText);
-            EXPECT_EQ(rig.boxes.shown[0].flags, 0);
-            EXPECT_EQ(rig.boxes.shown[0].title, "frobbi");
+            rig.expectOnlyTheUnavailableBox();
             EXPECT_TRUE(rig.about.window()->isVisible());
         }
         EXPECT_TRUE(rig.board.loaded());

@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using about_test::Opened;
-using about_test::UnavailableText;
 using launch_tests::windowsStyle;
 using launch_tests::writeScript;
 
@@ -140,10 +139,7 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
         pressSystemInfo(rig);
 
         if (c.starts == Starts::nothing) {
-            ASSERT_EQ(rig.boxes.shown.size(), 1u);
-            EXPECT_EQ(rig.boxes.shown[0].text, UnavailableText);
-            EXPECT_EQ(rig.boxes.shown[0].flags, 0);
-            EXPECT_EQ(rig.boxes.shown[0].title, "frobbi");
+            rig.expectOnlyTheUnavailableBox();
         } else {
             EXPECT_TRUE(rig.boxes.shown.empty());
             EXPECT_EQ(machine.runs(c.starts == Starts::pathTool ? "path tool ran" : "folder tool ran", 1), 1);

@@ -1,13 +1,13 @@
 #include "Decorations.h"
-#include "Fonts.h"
 #include "GameRig.h"
+#include "Lettering.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
 using game_test::GameRig;
+using testing_support::Lettering;
 
 namespace {
 
@@ -73,22 +73,19 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
     const struct {
         const platform::Label& label;
         const char* caption;
-        int pixels;
-        bool bold;
+        Lettering lettering;
         QColor back;
     } rows[] = {
         {rig.window.Label1,
-         "Attenzione: accertarsi che il cervello sia acceso prima di cominciare una nuova partita!", 18,
-         false, QColor(255, 0, 0)},
-        {rig.window.Label2, "Istruzioni per l'uso", 32, true, QColor(255, 255, 192)},
-        {rig.window.Label3, InstructionsText, 18, false, QColor(255, 255, 255)},
+         "Attenzione: accertarsi che il cervello sia acceso prima di cominciare una nuova partita!",
+         {"Liberation Sans", 18, false},
+         QColor(255, 0, 0)},
+        {rig.window.Label2, "Istruzioni per l'uso", {"Liberation Sans", 32, true}, QColor(255, 255, 192)},
+        {rig.window.Label3, InstructionsText, {"Liberation Sans", 18, false}, QColor(255, 255, 255)},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.label.Caption(), row.caption);
-        const QFontInfo used(row.label.widget()->font());
-        EXPECT_EQ(platform::plainFamily(used.family()), "Liberation Sans") << row.caption;
-        EXPECT_EQ(used.pixelSize(), row.pixels) << row.caption;
-        EXPECT_EQ(used.bold(), row.bold) << row.caption;
+        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
         EXPECT_EQ(row.label.widget()->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
     }
     // The two long labels keep their size and break their text at blanks; the title fits its line.

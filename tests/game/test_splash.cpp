@@ -1,18 +1,17 @@
 #include "Decorations.h"
-#include "Fonts.h"
 #include "GameRig.h"
+#include "Lettering.h"
 #include "Pictures.h"
 #include "Pixels.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 using game_test::GameRig;
-
 using testing_support::countColour;
+using testing_support::Lettering;
 
 namespace {
 
@@ -34,11 +33,17 @@ private:
     std::function<void()> check_;
 };
 
-// Where a control of the splash lies in its client area, in pixels.
-QRect inClient(game::frmintro& splash, const platform::Control& control) {
-    QWidget* widget = control.widget();
-    return QRect(widget->mapTo(splash.clientArea(), QPoint(0, 0)), widget->size());
-}
+// The program just started: the splash on screen.
+struct Started : GameRig {
+    game::frmintro& splash = program.frmintro;
+    Started() { program.start(); }
+
+    // Where a control of the splash lies in its client area, in pixels.
+    QRect inClient(const platform::Control& control) const {
+        QWidget* widget = control.widget();
+        return QRect(widget->mapTo(splash.clientArea(), QPoint(0, 0)), widget->size());
+    }
+};
 
 std::vector<QWidget*> visibleWindows() {
     std::vector<QWidget*> shown;
@@ -51,11 +56,9 @@ std::vector<QWidget*> visibleWindows() {
 } // namespace
 
 TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
-    GameRig rig;
-    rig.program.start();
-    game::frmintro& splash = rig.program.frmintro;
-    ASSERT_TRUE(splash.loaded());
-    QWidget* window = splash.window();
+    Started rig;
+    ASSERT_TRUE(rig.splash.loaded());
+    QWidget* window = rig.splash.window();
     EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window});
     EXPECT_EQ(window->geometry(), QRect(315, 275, 559, 338));
     EXPECT_EQ(testing_support::decorationsOf(*window), testing_support::Decorations{})
@@ -63,30 +66,29 @@ TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), window) << "no control takes the focus";
-    EXPECT_TRUE(splash.Timer1.running());
+    EXPECT_TRUE(rig.splash.Timer1.running());
     EXPECT_TRUE(rig.program.module1.mancanti.isEmpty()) << "no code of the game ran";
 }
 
 TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
-    GameRig rig;
-    rig.program.start();
-    game::frmintro& splash = rig.program.frmintro;
-    QWidget* client = splash.clientArea();
-    for (const QPoint place : {QPoint(5, 5), QPoint(100, 60), QPoint(100, 200), QPoint(300, 320)})
-        QTest::mouseClick(client->childAt(place) ? client->childAt(place) : client, Qt::LeftButton, {},
-                          client->childAt(place) ? client->childAt(place)->mapFrom(client, place) : place);
+    Started rig;
+    QWidget* client = rig.splash.clientArea();
+    for (const QPoint place : {QPoint(5, 5), QPoint(100, 60), QPoint(100, 200), QPoint(300, 320)}) {
+        QWidget* under = client->childAt(place) ? client->childAt(place) : client;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, place));
+    }
     rig.clock.advance(2499);
-    EXPECT_TRUE(splash.loaded()) << "clicks do nothing";
+    EXPECT_TRUE(rig.splash.loaded()) << "clicks do nothing";
     EXPECT_FALSE(rig.board.loaded());
 
     bool boardUpWhenSplashWent = false;
-    const QPointer<QWidget> window = splash.window();
+    const QPointer<QWidget> window = rig.splash.window();
     OnHide watch(window, [&] {
         boardUpWhenSplashWent = rig.board.loaded() && rig.board.window()->isVisible() && !rig.program.ended();
     });
     rig.clock.advance(1);
     EXPECT_TRUE(boardUpWhenSplashWent) << "a window is loaded and on screen throughout";
-    EXPECT_FALSE(splash.loaded());
+    EXPECT_FALSE(rig.splash.loaded());
     ASSERT_TRUE(rig.board.loaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -102,7 +104,7 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
 
     rig.clock.advance(10000);
     EXPECT_EQ(rig.clock.activeTimers(), 0u) << "the board is idle and the splash's timer gone";
-    EXPECT_FALSE(splash.loaded()) << "the splash never returns";
+    EXPECT_FALSE(rig.splash.loaded()) << "the splash never returns";
     EXPECT_TRUE(rig.shownSlots().empty());
     EXPECT_FALSE(rig.program.ended());
     EXPECT_TRUE(rig.boxes.shown.empty());
@@ -135,25 +137,23 @@ TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
     };
     for (const auto& key : keys) {
         SCOPED_TRACE(key.name);
-        GameRig rig;
-        rig.program.start();
-        game::frmintro& splash = rig.program.frmintro;
+        Started rig;
         rig.clock.advance(1000);
-        QTest::keyClick(splash.window(), key.key, key.modifiers);
+        QTest::keyClick(rig.splash.window(), key.key, key.modifiers);
         if (key.typesACharacter) {
-            EXPECT_FALSE(splash.loaded());
+            EXPECT_FALSE(rig.splash.loaded());
             EXPECT_TRUE(rig.program.ended());
             EXPECT_TRUE(rig.exit.statuses.empty()) << "a natural end, not an immediate one";
             EXPECT_TRUE(rig.boxes.shown.empty()) << "no Terminate box: the board was never made";
             rig.clock.advance(5000);
             EXPECT_FALSE(rig.board.loaded()) << "the board is never shown";
         } else {
-            EXPECT_TRUE(splash.loaded());
+            EXPECT_TRUE(rig.splash.loaded());
             rig.clock.advance(1499);
-            EXPECT_TRUE(splash.loaded());
+            EXPECT_TRUE(rig.splash.loaded());
             EXPECT_FALSE(rig.board.loaded());
             rig.clock.advance(1);
-            EXPECT_FALSE(splash.loaded());
+            EXPECT_FALSE(rig.splash.loaded());
             EXPECT_TRUE(rig.board.loaded()) << "the hand-over comes 2.5 s after the start";
             EXPECT_FALSE(rig.program.ended());
         }
@@ -161,10 +161,8 @@ TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
 }
 
 TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
-    GameRig rig;
-    rig.program.start();
-    game::frmintro& splash = rig.program.frmintro;
-    const QImage shot = splash.clientArea()->grab().toImage();
+    Started rig;
+    const QImage shot = rig.splash.clientArea()->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(559, 338));
     const QColor black(0, 0, 0), red(255, 0, 0), grey(128, 128, 128), white(255, 255, 255);
 
@@ -172,14 +170,14 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
         EXPECT_EQ(shot.pixelColor(place), black) << "the backdrop at " << place.x() << "," << place.y();
 
     // Shape1 lies 8 pixels higher than its top in the frame: the frame reaches above the client area.
-    const QRect shape = inClient(splash, splash.Shape1);
+    const QRect shape = rig.inClient(rig.splash.Shape1);
     ASSERT_EQ(shape, QRect(70, 41, 435, 99));
     for (const QPoint place : {QPoint(72, 43), QPoint(72, 90), QPoint(502, 90), QPoint(287, 138)})
         EXPECT_EQ(shot.pixelColor(place), red) << "Shape1's border at " << place.x() << "," << place.y();
     EXPECT_EQ(shot.pixelColor(77, 60), black) << "inside the border";
 
-    const QRect title = inClient(splash, splash.Label2);
-    const QRect maker = inClient(splash, splash.lblCompanyProduct);
+    const QRect title = rig.inClient(rig.splash.Label2);
+    const QRect maker = rig.inClient(rig.splash.lblCompanyProduct);
     EXPECT_EQ(title.topLeft(), QPoint(84, 48));
     EXPECT_EQ(maker.topLeft(), QPoint(84, 97));
     const QRect insideBorder = shape.adjusted(5, 5, -5, -5);
@@ -194,8 +192,8 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
 
     // The logo at its own size, in front of Label1 where they overlap.
     const QRect logo(14, 167, 210, 104);
-    EXPECT_EQ(inClient(splash, splash.Image2), logo);
-    EXPECT_TRUE(logo.intersects(inClient(splash, splash.Label1)));
+    EXPECT_EQ(rig.inClient(rig.splash.Image2), logo);
+    EXPECT_TRUE(logo.intersects(rig.inClient(rig.splash.Label1)));
     const QImage picture = assets::logoPicture();
     ASSERT_EQ(picture.size(), logo.size());
     int differing = 0;
@@ -207,35 +205,28 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
 }
 
 TEST(Splash, LabelsShowTheirCaptionsInTheirFonts) {
-    GameRig rig;
-    rig.program.start();
-    game::frmintro& splash = rig.program.frmintro;
+    Started rig;
     const struct {
         const platform::Label& label;
         const char* caption;
-        const char* family;
-        int pixels;
-        bool bold;
+        Lettering lettering;
     } rows[] = {
-        {splash.lblCompanyProduct, "ZORMITT", "Liberation Sans", 27, true},
-        {splash.Label2, "GRUNDELMOX", "Liberation Sans", 48, true},
-        {splash.Label1, "!!  attendere  !!", "P052", 21, true},
-        {splash.lblWarning,
+        {rig.splash.lblCompanyProduct, "ZORMITT", {"Liberation Sans", 27, true}},
+        {rig.splash.Label2, "GRUNDELMOX", {"Liberation Sans", 48, true}},
+        {rig.splash.Label1, "!!  attendere  !!", {"P052", 21, true}},
+        {rig.splash.lblWarning,
          "Warning:when this program is bad running the orbita of pianeta rischia di to be deviata.",
-         "Liberation Sans", 11, false},
-        {splash.lblVersion, "Versione 2.00", "Liberation Sans", 16, true},
-        {splash.lblPlatform, "PIATTAFORMA:Windows nove otto e successivi", "Liberation Sans", 13, true},
+         {"Liberation Sans", 11, false}},
+        {rig.splash.lblVersion, "Versione 2.00", {"Liberation Sans", 16, true}},
+        {rig.splash.lblPlatform, "PIATTAFORMA:Windows nove otto e successivi", {"Liberation Sans", 13, true}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.label.Caption(), row.caption);
-        const QFontInfo used(row.label.widget()->font());
-        EXPECT_EQ(platform::plainFamily(used.family()), row.family) << row.caption;
-        EXPECT_EQ(used.pixelSize(), row.pixels) << row.caption;
-        EXPECT_EQ(used.bold(), row.bold) << row.caption;
+        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
     }
     // Labels without AutoSize keep their size; the others keep their left and top.
-    EXPECT_EQ(inClient(splash, splash.Label1), QRect(196, 223, 201, 33));
-    EXPECT_EQ(inClient(splash, splash.lblWarning), QRect(10, 312, 545, 21));
-    EXPECT_EQ(inClient(splash, splash.lblVersion).topLeft(), QPoint(416, 240));
-    EXPECT_EQ(inClient(splash, splash.lblPlatform).topLeft(), QPoint(147, 144));
+    EXPECT_EQ(rig.inClient(rig.splash.Label1), QRect(196, 223, 201, 33));
+    EXPECT_EQ(rig.inClient(rig.splash.lblWarning), QRect(10, 312, 545, 21));
+    EXPECT_EQ(rig.inClient(rig.splash.lblVersion).topLeft(), QPoint(416, 240));
+    EXPECT_EQ(rig.inClient(rig.splash.lblPlatform).topLeft(), QPoint(147, 144));
 }
