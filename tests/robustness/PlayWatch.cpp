@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <algorithm>
 
 namespace robustness {
 
@@ -18,6 +17,10 @@ std::string shown(const platform::Variant& value, const char* whenEmpty) {
 void expect(bool holds, std::vector<std::string>& broken, const std::string& rule) {
     if (!holds)
         broken.push_back(rule);
+}
+
+std::string nameOf(const platform::Timer& timer) {
+    return timer.form().name() + "." + timer.name();
 }
 
 } // namespace
@@ -38,7 +41,7 @@ PlayWatch::PlayWatch(game_test::GameRig& rig) : rig_(rig) {
 void PlayWatch::watchTimer(platform::Timer& timer) {
     timers_.push_back(&timer);
     timer.Tick = [this, &timer, handler = timer.Tick] {
-        const std::string name = timer.form().name() + "." + timer.name();
+        const std::string name = nameOf(timer);
         if (!timer.form().loaded())
             tickFaults_.push_back(name + " ticked while its window was unloaded");
         else if (!timer.Enabled())
@@ -87,18 +90,18 @@ std::vector<std::string> PlayWatch::after(const Step& step) {
 void PlayWatch::checkEnd(const Step& step, std::vector<std::string>& broken) {
     const game::Program& p = rig_.program;
     int terminateBoxes = 0;
+    reached_.sysInfoBoxes = 0;
     for (const testing_support::ShownBox& box : rig_.boxes.shown) {
         if (box.text == TerminateText) {
             ++terminateBoxes;
             expect(box.title == "Uscita" && box.flags == 64, broken,
                    "the Terminate box has its title and icon");
-        } else if (box.text != SysInfoText) {
+        } else if (box.text == SysInfoText) {
+            ++reached_.sysInfoBoxes;
+        } else {
             broken.push_back("an unexpected message box: " + box.text);
         }
     }
-    reached_.sysInfoBoxes = static_cast<int>(
-        std::count_if(rig_.boxes.shown.begin(), rig_.boxes.shown.end(),
-                      [](const testing_support::ShownBox& box) { return box.text == SysInfoText; }));
     expect(terminateBoxes <= 1, broken, "Terminate runs at most once");
 
     if (step.endsAtOnce) {
@@ -256,7 +259,7 @@ void PlayWatch::checkTimers(std::vector<std::string>& broken) {
     for (const platform::Timer* timer : timers_) {
         const bool due = timer->form().loaded() && timer->Enabled() && timer->Interval() > 0;
         expect(timer->running() == due, broken,
-               timer->form().name() + "." + timer->name() + " runs exactly while enabled on a loaded window");
+               nameOf(*timer) + " runs exactly while enabled on a loaded window");
         running += timer->running();
     }
     expect(rig_.clock.activeTimers() == running, broken,

@@ -126,7 +126,6 @@ Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
                                  static_cast<int>(below(static_cast<uint32_t>(r.height()))));
     }
     Step step{"click " + form.name() + " at " + at(p)};
-    step.isClick = true;
     if (&form == &rig.board)
         for (int16_t i = 0; i < 8; ++i) {
             const platform::PictureBox& slot = rig.board.Picture1(i);
@@ -142,7 +141,7 @@ Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
 Step RandomPlayer::type(platform::Form& form) {
     QWidget* window = form.window();
     activate(window);
-    Key key{Qt::Key_Return, Qt::NoModifier, "Enter"};
+    Key key{};
     const uint32_t kind = below(100);
     if (kind < 15) {
         key = {Qt::Key_Return, Qt::NoModifier, "Enter"};

@@ -17,7 +17,6 @@ struct Step {
     std::string description;
     // The window rules end the program at once: "Esci", or closing the loaded board.
     bool endsAtOnce = false;
-    bool isClick = false;
     // A click that lands on a shown creature, and which one.
     std::optional<int16_t> hitSlot;
 };
