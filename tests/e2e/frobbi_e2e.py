@@ -51,6 +51,10 @@ def rect(left, top, width, height):
     return (px(left), px(top), px(width), px(height))
 
 
+def offset(origin, area):
+    return (origin[0] + area[0], origin[1] + area[1], area[2], area[3])
+
+
 class Game:
     """The game process under test."""
 
@@ -58,7 +62,8 @@ class Game:
         self.session = session
         self.process = session.start("frobbi", [binary], extra_env)
 
-    def wait_end(self, timeout, what):
+    def wait_clean_end(self, timeout, what):
+        """The game ends within timeout s after what, with status 0."""
         started = time.monotonic()
         try:
             status = self.process.wait(timeout=timeout)
@@ -66,7 +71,7 @@ class Game:
             raise Failure(f"the game did not end within {timeout} s after {what}") from None
         figure(f"end after {what} (s)", round(time.monotonic() - started, 3))
         figure(f"exit status after {what}", status)
-        return status
+        check(status == 0, "the game ended with a failure status")
 
     def check_running(self):
         check(self.process.poll() is None, f"the game ended unexpectedly:\n{self.session.log_of('frobbi')}")
@@ -79,6 +84,11 @@ class Game:
 
 
 # Waiting for windows --------------------------------------------------------------------------------
+
+
+def first_client(session, timeout, what):
+    """The first window the window manager manages, once there is one."""
+    return poll(lambda: next(iter(session.clients()), None), timeout, what)
 
 
 def window_named(session, name, timeout=5):
@@ -109,6 +119,18 @@ def wait_for_board(session, timeout=6):
     return board
 
 
+def check_client_place(session, window, what, figure_name, expected):
+    """The window's client at its place and size; returns where the client starts on the screen."""
+    geometry = session.client_geometry(window)
+    figure(f"{figure_name} client (x, y, w, h)", geometry)
+    check(geometry == expected, f"{what} is not at its place and size")
+    return geometry[:2]
+
+
+def on_taskbar(session, window):
+    return "_NET_WM_STATE_SKIP_TASKBAR" not in session.atoms(window, "_NET_WM_STATE")
+
+
 def check_pixel(shot, origin, at, colour, what):
     seen = shot.pixel(origin[0] + at[0], origin[1] + at[1])
     check(seen == colour, f"{what} at {at}: {seen}, expected {colour}")
@@ -136,7 +158,7 @@ def check_undecorated(session, window, what):
     check(extents == (0, 0, 0, 0), f"{what} has a frame {extents}: no title bar, no border drawn")
     hints = session.motif_hints(window)
     check(hints is not None and hints[2] == 0, f"{what} asks for decorations {hints}: none")
-    check("_NET_WM_STATE_SKIP_TASKBAR" in session.atoms(window, "_NET_WM_STATE"), f"{what} is on the taskbar")
+    check(not on_taskbar(session, window), f"{what} is on the taskbar")
 
 
 def check_fixed_with_close_box_only(session, window, what):
@@ -172,7 +194,7 @@ def check_board(session, board):
     figure("board frame (left, right, top, bottom)", session.frame_extents(board))
     check_centred(session, board)
     check_fixed_with_close_box_only(session, board, "the board")
-    check("_NET_WM_STATE_SKIP_TASKBAR" not in session.atoms(board, "_NET_WM_STATE"), "the board is off the taskbar")
+    check(on_taskbar(session, board), "the board is off the taskbar")
     icon = session.run("xprop", "-id", str(board), "_NET_WM_ICON")
     check("Icon (16 x 16)" in icon and "Icon (32 x 32)" in icon, "the board's icon has no 16 and 32 pixel images")
     origin = board_origin(session, board)
@@ -208,10 +230,20 @@ def choose(session, menu, item):
     session.click(x + w // 2, y + 11 if item == "first" else y + h - 11)
 
 
+def answer_the_terminate_box(session, game):
+    """The box "Uscita", alone on screen, answered with Enter: the game ends cleanly. Returns the box."""
+    box = window_named(session, "Uscita", 3)
+    check(session.clients() == [box], f"besides the box, mapped: {session.clients()}")
+    session.wait_active(box, 'the box "Uscita"')
+    session.key("Return")
+    game.wait_clean_end(3, "Enter on the box")
+    return box
+
+
 def start_new_game(session, game, board):
     choose(session, open_file_menu(session, game), "first")
     wait_gone(session, board, "the board")
-    countdown = poll(lambda: next(iter(session.clients()), None), 3, "the countdown window is mapped")
+    countdown = first_client(session, 3, "the countdown window is mapped")
     figure("countdown appears; windows mapped", len(session.clients()))
     return countdown
 
@@ -222,15 +254,13 @@ def start_new_game(session, game, board):
 def case_start(session, binary):
     with ClientSpy(session) as spy:
         game = Game(session, binary)
-        splash = poll(lambda: next(iter(session.clients()), None), 10, "the splash is mapped")
+        splash = first_client(session, 10, "the splash is mapped")
         seen_at = time.monotonic()
         check(session.clients() == [splash], "more than the splash is mapped at start")
-        figure("splash client (x, y, w, h)", session.client_geometry(splash))
-        check(session.client_geometry(splash) == (px(4725), px(4125), px(8385), px(5070)),
-              "the splash is not at its place and size")
+        origin = check_client_place(session, splash, "the splash", "splash",
+                                    (px(4725), px(4125), px(8385), px(5070)))
         check_undecorated(session, splash, "the splash")
         shot = shoot(session)
-        origin = session.client_geometry(splash)[:2]
         check_pixel(shot, origin, (5, 5), BLACK, "the backdrop")
         check_pixel(shot, origin, (550, 330), BLACK, "the backdrop")
         check_pixel(shot, origin, (72, 90), RED, "the frame around the title")
@@ -253,10 +283,10 @@ def case_start(session, binary):
 def case_splash_key(session, binary):
     with ClientSpy(session) as spy:
         game = Game(session, binary)
-        splash = poll(lambda: next(iter(session.clients()), None), 10, "the splash is mapped")
+        splash = first_client(session, 10, "the splash is mapped")
         session.wait_active(splash, "the splash")
         session.key("space")
-        check(game.wait_end(2, "a space typed on the splash") == 0, "the game ended with a failure status")
+        game.wait_clean_end(2, "a space typed on the splash")
         check(spy.seen() == [splash], f"windows mapped besides the splash: {spy.seen()[1:]}")
 
 
@@ -265,11 +295,9 @@ def case_new_game(session, binary):
     board = wait_for_board(session)
     countdown = start_new_game(session, game, board)
     shown_at = time.monotonic()
-    figure("countdown client (x, y, w, h)", session.client_geometry(countdown))
-    check(session.client_geometry(countdown) == (px(6525), px(5550), px(4800), px(3930)),
-          "the countdown window is not at its place and size")
+    origin = check_client_place(session, countdown, "the countdown window", "countdown",
+                                (px(6525), px(5550), px(4800), px(3930)))
     check_undecorated(session, countdown, "the countdown window")
-    origin = session.client_geometry(countdown)[:2]
     shot = shoot(session)
     check_pixel(shot, origin, (5, 250), LIGHT_ORANGE, "the countdown's back")
     check_pixel(shot, origin, (px(1418) + 3, px(240) + 3), ORANGE, '"READY?"\'s box')
@@ -301,10 +329,6 @@ def case_new_game(session, binary):
     game.check_running()
 
 
-def offset(origin, area):
-    return (origin[0] + area[0], origin[1] + area[1], area[2], area[3])
-
-
 def case_countdown_close(session, binary):
     game = Game(session, binary)
     board = wait_for_board(session)
@@ -313,11 +337,7 @@ def case_countdown_close(session, binary):
         session.wait_active(countdown, "the countdown window")
         session.key("alt+F4")
         session.keyup("alt", "F4")  # the window went between press and release
-        box = window_named(session, "Uscita", 3)
-        check(session.clients() == [box], f"besides the box, mapped: {session.clients()}")
-        session.wait_active(box, 'the box "Uscita"')
-        session.key("Return")
-        check(game.wait_end(3, "Enter on the box") == 0, "the game ended with a failure status")
+        box = answer_the_terminate_box(session, game)
         check(spy.seen() == [board, countdown, box], f"windows mapped after the board: {spy.seen()}")
 
 
@@ -327,11 +347,7 @@ def case_terminate(session, binary):
     board = wait_for_board(session)
     with ClientSpy(session) as spy:
         game.process.send_signal(signal.SIGTERM)
-        box = window_named(session, "Uscita", 3)
-        check(session.clients() == [box], f"besides the box, mapped: {session.clients()}")
-        session.wait_active(box, 'the box "Uscita"')
-        session.key("Return")
-        check(game.wait_end(3, "Enter on the box") == 0, "the game ended with a failure status")
+        box = answer_the_terminate_box(session, game)
         check(spy.seen() == [board, box], f"windows mapped after the board: {spy.seen()}")
 
 
@@ -340,7 +356,7 @@ def case_exit_esci(session, binary):
     board = wait_for_board(session)
     with ClientSpy(session) as spy:
         choose(session, open_file_menu(session, game), "last")
-        check(game.wait_end(2, '"Esci"') == 0, "the game ended with a failure status")
+        game.wait_clean_end(2, '"Esci"')
         check(spy.seen() == [board], f"windows mapped on the way out: {spy.seen()}")
 
 
@@ -350,7 +366,7 @@ def case_exit_close_button(session, binary):
     x, y, w, h = session.outer_geometry(board)
     with ClientSpy(session) as spy:
         session.click(x + w - 11, y + 10)  # openbox's close button, at the right end of the title bar
-        check(game.wait_end(2, "the board's close button") == 0, "the game ended with a failure status")
+        game.wait_clean_end(2, "the board's close button")
         check(spy.seen() == [board], f"windows mapped on the way out: {spy.seen()}")
 
 
@@ -362,17 +378,14 @@ def case_windows(session, binary):
 
     session.key("alt+i")
     instructions = window_named(session, "Istruzioni per l'uso")
-    figure("instructions client (x, y, w, h)", session.client_geometry(instructions))
-    check(session.client_geometry(instructions) == (px(3300), px(4890), px(11445), px(3975)),
-          "the instructions window is not at its place and size")
+    origin = check_client_place(session, instructions, "the instructions window", "instructions",
+                                (px(3300), px(4890), px(11445), px(3975)))
     hints = session.motif_hints(instructions)
     check(hints and hints[2] & MWM_DECOR_MINIMIZE and hints[2] & MWM_DECOR_MAXIMIZE,
           f"the instructions window lacks a minimise or maximise box: {hints}")
     allowed = session.atoms(instructions, "_NET_WM_ALLOWED_ACTIONS")
     check({"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"} <= allowed, "the instructions cannot be resized")
-    check("_NET_WM_STATE_SKIP_TASKBAR" not in session.atoms(instructions, "_NET_WM_STATE"),
-          "the instructions window is off the taskbar")
-    origin = session.client_geometry(instructions)[:2]
+    check(on_taskbar(session, instructions), "the instructions window is off the taskbar")
     shot = shoot(session)
     check_pixel(shot, origin, (10, 10), RED, "the warning's back")
     check_pixel(shot, origin, (10, 74), LIGHT_YELLOW, "the heading's back")
@@ -384,12 +397,10 @@ def case_windows(session, binary):
     session.wait_active(board, "the board")
     session.key("alt+a")
     about = window_named(session, "About frobbi")
-    figure("About client (x, y, w, h)", session.client_geometry(about))
-    check(session.client_geometry(about) == (px(6705), px(6300), px(5730), px(3555)),
-          "the About window is not at its place and size")
+    origin = check_client_place(session, about, "the About window", "About",
+                                (px(6705), px(6300), px(5730), px(3555)))
     check_fixed_with_close_box_only(session, about, "the About window")
-    check("_NET_WM_STATE_SKIP_TASKBAR" in session.atoms(about, "_NET_WM_STATE"), "the About window is on the taskbar")
-    origin = session.client_geometry(about)[:2]
+    check(not on_taskbar(session, about), "the About window is on the taskbar")
     shot = shoot(session)
     check_pixel(shot, origin, (px(960) + 2, px(120) + 2), LIGHT_GREEN, "the title's back")
     check_some(shot, origin, rect(3945, 780, 990, 240), LIGHT_RED, "the version's back")

@@ -21,15 +21,17 @@ class Shot:
         rows = [self.data[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3] for r in range(h)]
         return b"".join(rows)
 
+    def pixels(self, x, y, w, h):
+        """The colours of a rectangle's pixels, row by row."""
+        region = self.region(x, y, w, h)
+        return (tuple(region[i:i + 3]) for i in range(0, len(region), 3))
+
     def count(self, x, y, w, h, colour):
         """How many pixels of the rectangle have exactly this colour."""
-        wanted = bytes(colour)
-        region = self.region(x, y, w, h)
-        return sum(1 for i in range(0, len(region), 3) if region[i:i + 3] == wanted)
+        return sum(1 for pixel in self.pixels(x, y, w, h) if pixel == tuple(colour))
 
     def colours(self, x, y, w, h):
-        region = self.region(x, y, w, h)
-        return {tuple(region[i:i + 3]) for i in range(0, len(region), 3)}
+        return set(self.pixels(x, y, w, h))
 
 
 def shoot(session):

@@ -116,7 +116,6 @@ class XSession:
         except FileNotFoundError:
             return ""
 
-
     # Queries -------------------------------------------------------------------------------------
 
     def run(self, *argv):
@@ -176,9 +175,7 @@ class XSession:
 
     def visible_windows_of(self, pid):
         """Every viewable window with this process's _NET_WM_PID, popup menus included."""
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.environment(),
-                                capture_output=True, text=True, timeout=10)
-        return [int(line) for line in result.stdout.split()]
+        return [int(line) for line in self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split()]
 
     # Input ---------------------------------------------------------------------------------------
 
@@ -220,11 +217,10 @@ class ClientSpy:
 
     def __init__(self, session):
         self.session = session
-        self.process = None
 
     def __enter__(self):
-        self.process = self.session.start(
-            "client-spy", ["stdbuf", "-oL", "xprop", "-root", "-notype", "-spy", "_NET_CLIENT_LIST"])
+        # The session ends the spy with everything else it started.
+        self.session.start("client-spy", ["stdbuf", "-oL", "xprop", "-root", "-notype", "-spy", "_NET_CLIENT_LIST"])
         poll(lambda: os.path.getsize(os.path.join(self.session.workdir, "client-spy.log")) > 0, 5,
              "the client list spy reports")
         return self
