@@ -14,10 +14,10 @@ QString resource(const char* file) {
     return QStringLiteral(":/pictures/") + QLatin1String(file);
 }
 
-// The board draws these opaque, so they carry no alpha channel.
+// The board draws these opaque, so they carry no alpha channel. A picture that fails to load stays null
+// through the conversion.
 QImage opaque(const char* file) {
-    const QImage image(resource(file));
-    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    return QImage(resource(file)).convertToFormat(QImage::Format_RGB32);
 }
 
 QString hammerFile(int size) {
@@ -66,8 +66,7 @@ QIcon hammerIcon() {
 QImage hammerImage(int size) {
     if (size != 16 && size != 32)
         return QImage();
-    const QImage image(hammerFile(size));
-    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+    return QImage(hammerFile(size)).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace assets

@@ -1,5 +1,7 @@
 #include "TickLog.h"
 
+#include <memory>
+
 namespace bench {
 
 TickLog::TickLog() {

@@ -7,8 +7,6 @@
 #include <QElapsedTimer>
 #include <functional>
 #include <map>
-#include <memory>
-#include <vector>
 
 namespace bench {
 
