@@ -46,11 +46,12 @@ std::string findFirstFile(const std::string& pattern) {
     if (!folder || path.name.empty()) {
         return {};
     }
-    const std::string folded = foldCase(path.name);
+    const std::string folded = foldAsciiCase(path.name);
     for (const auto& entry : sortedEntries(*folder)) {
         const std::string name = entry.path().filename().string();
         std::error_code error;
-        if (name.front() != '.' && matchesWildcards(folded, foldCase(name)) && entry.is_regular_file(error)) {
+        if (name.front() != '.' && matchesWildcards(folded, foldAsciiCase(name)) &&
+            entry.is_regular_file(error)) {
             return name;
         }
     }

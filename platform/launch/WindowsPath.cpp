@@ -29,15 +29,6 @@ bool isWildcard(char c) {
 
 } // namespace
 
-std::string foldCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 WindowsPath splitWindowsPath(const std::string& path, bool wildcardsInName, const RuntimeError& badName) {
     if (path.size() >= 2 && isLetter(path[0]) && path[1] == ':') {
         throw deviceUnavailable();
@@ -79,8 +70,8 @@ std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
     std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
         const std::string nameA = a.path().filename().string();
         const std::string nameB = b.path().filename().string();
-        const std::string foldedA = foldCase(nameA);
-        const std::string foldedB = foldCase(nameB);
+        const std::string foldedA = foldAsciiCase(nameA);
+        const std::string foldedB = foldAsciiCase(nameB);
         return foldedA != foldedB ? foldedA < foldedB : nameA < nameB;
     });
     return entries;
@@ -91,9 +82,9 @@ std::optional<fs::path> findEntry(const fs::path& folder, const std::string& nam
     if (foldersOnly ? fs::is_directory(folder / name, error) : fs::exists(folder / name, error)) {
         return folder / name;
     }
-    const std::string folded = foldCase(name);
+    const std::string folded = foldAsciiCase(name);
     for (const fs::directory_entry& entry : sortedEntries(folder)) {
-        if (foldCase(entry.path().filename().string()) == folded &&
+        if (foldAsciiCase(entry.path().filename().string()) == folded &&
             (!foldersOnly || entry.is_directory(error))) {
             return entry.path();
         }

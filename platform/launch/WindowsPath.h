@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 
+#include "platform/FoldCase.h"
 #include "platform/RuntimeError.h"
 
 #include <filesystem>
@@ -27,8 +28,6 @@ struct WindowsPath {
 // letter, and `badName` for a character that Windows allows in no name (control characters, < > " |, a
 // colon other than a drive's) or for a wildcard where none may stand.
 WindowsPath splitWindowsPath(const std::string& path, bool wildcardsInName, const RuntimeError& badName);
-
-std::string foldCase(std::string text);
 
 // The folder that `path.folders` names, found part by part without regard to case; nullopt when a part
 // is missing or is not a folder.

@@ -33,7 +33,7 @@ std::optional<std::string> joinPath(const std::string& base, const std::string& 
     if (hasEmptyPart(subKey)) {
         return std::nullopt;
     }
-    return base.empty() ? foldName(subKey) : base + '\\' + foldName(subKey);
+    return base.empty() ? foldAsciiCase(subKey) : base + '\\' + foldAsciiCase(subKey);
 }
 
 const char* environment(const char* name) {
@@ -103,7 +103,7 @@ Status FileRegistry::queryValue(KeyHandle key, const std::string& valueName, std
     if (data && !byteCount) {
         return status::invalidParameter;
     }
-    const auto value = it->second.values.find(foldName(valueName));
+    const auto value = it->second.values.find(foldAsciiCase(valueName));
     if (value == it->second.values.end()) {
         return status::fileNotFound;
     }

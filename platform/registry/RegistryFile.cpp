@@ -78,7 +78,7 @@ std::string_view trim(std::string_view s) {
 }
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && foldName(s.substr(0, prefix.size())) == prefix;
+    return s.size() >= prefix.size() && foldAsciiCase(s.substr(0, prefix.size())) == prefix;
 }
 
 std::optional<std::uint32_t> rootByName(std::string_view name) {
@@ -87,7 +87,7 @@ std::optional<std::uint32_t> rootByName(std::string_view name) {
         {"hkey_local_machine", HKEY_LOCAL_MACHINE},   {"hkey_users", HKEY_USERS},
         {"hkey_current_config", HKEY_CURRENT_CONFIG},
     };
-    const std::string folded = foldName(name);
+    const std::string folded = foldAsciiCase(name);
     for (const auto& [rootName, value] : roots) {
         if (folded == rootName) {
             return value;
@@ -196,16 +196,6 @@ bool isStringType(std::uint32_t type) {
 
 } // namespace
 
-std::string foldName(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return folded;
-}
-
 bool hasEmptyPart(std::string_view path) {
     return path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != path.npos;
 }
@@ -243,7 +233,7 @@ private:
         if (!keyPath) {
             return nullptr;
         }
-        const std::string folded = foldName(keyPath->path);
+        const std::string folded = foldAsciiCase(keyPath->path);
         if (remove) {
             removeTree(keyPath->root, folded);
             return nullptr;
@@ -288,7 +278,7 @@ private:
 
         if (line == "-") {
             if (current_) {
-                current_->values.erase(foldName(name));
+                current_->values.erase(foldAsciiCase(name));
             }
             return;
         }
@@ -302,7 +292,7 @@ private:
         }
         if (value && current_) {
             value->name = name;
-            current_->values[foldName(name)] = std::move(*value);
+            current_->values[foldAsciiCase(name)] = std::move(*value);
         }
     }
 

@@ -8,6 +8,8 @@
 // A line that cannot be read is skipped; a malformed section header makes the values under it unreachable;
 // a file without one of the two headers holds nothing.
 
+#include "platform/FoldCase.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,9 +28,6 @@ struct RegistryKey {
     std::string path;                            // below the root, as the file spells it first
     std::map<std::string, RegistryValue> values; // by folded name
 };
-
-// Key and value names compare like the system's: without regard to (ASCII) case.
-std::string foldName(std::string_view name);
 
 // Whether `path` has an empty part (a leading, doubled or trailing backslash), which names no key; the
 // empty path itself has one.
