@@ -1,9 +1,8 @@
 #include "Decorations.h"
-#include "Fonts.h"
 #include "GameRig.h"
+#include "Lettering.h"
 #include "Pixels.h"
 
-#include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -65,29 +64,26 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
 TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
     GameRig rig;
     rig.openBoard();
+    using testing_support::Lettering;
     const struct {
         const platform::Label& label;
         const char* caption;
-        const char* family;
-        int pixels;
+        Lettering lettering;
     } rows[] = {
-        {rig.board.Label1, "TIME REMANING", "Liberation Sans", 13},
-        {rig.board.Label2, "Quendarsk", "P052", 37},
-        {rig.board.Lblsec, "60", "Liberation Sans", 48},
-        {rig.board.Lblpunti, "punteggio |", "Liberation Mono", 21},
-        {rig.board.Lblpoint, "0", "Liberation Mono", 24},
-        {rig.board.Lblfrobbi, "frobbi mancanti|", "Liberation Mono", 21},
-        {rig.board.lblfrobb, "10", "Liberation Mono", 24},
-        {rig.board.Label4, "livello|", "Liberation Mono", 21},
-        {rig.board.Lbllevel, "1", "Liberation Mono", 24},
-        {rig.board.Lblliv, " ", "P052", 21},
+        {rig.board.Label1, "TIME REMANING", {"Liberation Sans", 13, true}},
+        {rig.board.Label2, "Quendarsk", {"P052", 37, true}},
+        {rig.board.Lblsec, "60", {"Liberation Sans", 48, true}},
+        {rig.board.Lblpunti, "punteggio |", {"Liberation Mono", 21, true}},
+        {rig.board.Lblpoint, "0", {"Liberation Mono", 24, true}},
+        {rig.board.Lblfrobbi, "frobbi mancanti|", {"Liberation Mono", 21, true}},
+        {rig.board.lblfrobb, "10", {"Liberation Mono", 24, true}},
+        {rig.board.Label4, "livello|", {"Liberation Mono", 21, true}},
+        {rig.board.Lbllevel, "1", {"Liberation Mono", 24, true}},
+        {rig.board.Lblliv, " ", {"P052", 21, true}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.label.Caption(), row.caption);
-        const QFontInfo used(row.label.widget()->font());
-        EXPECT_EQ(platform::plainFamily(used.family()), row.family) << row.caption;
-        EXPECT_EQ(used.pixelSize(), row.pixels) << row.caption;
-        EXPECT_TRUE(used.bold()) << row.caption;
+        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
     }
 }
 
