@@ -8,8 +8,9 @@ QString substituteFamily(const std::string& name) {
     const QString requested = QString::fromStdString(name).toLower();
     if (requested == "arial" || requested == "ms sans serif")
         return QStringLiteral("Liberation Sans");
+    // A typewriter face with slab serifs, 0.6 em to a character like Courier New.
     if (requested == "courier new")
-        return QStringLiteral("Liberation Mono");
+        return QStringLiteral("Nimbus Mono PS");
     if (requested == "palatino linotype")
         return QStringLiteral("P052");
     return QString::fromStdString(name);

@@ -3,6 +3,8 @@
 #include "Lettering.h"
 #include "Pixels.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -73,18 +75,38 @@ TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
         {rig.board.Label1, "TIME REMANING", {"Liberation Sans", 13, true}},
         {rig.board.Label2, "Quendarsk", {"P052", 37, true}},
         {rig.board.Lblsec, "60", {"Liberation Sans", 48, true}},
-        {rig.board.Lblpunti, "punteggio |", {"Liberation Mono", 21, true}},
-        {rig.board.Lblpoint, "0", {"Liberation Mono", 24, true}},
-        {rig.board.Lblfrobbi, "frobbi mancanti|", {"Liberation Mono", 21, true}},
-        {rig.board.lblfrobb, "10", {"Liberation Mono", 24, true}},
-        {rig.board.Label4, "livello|", {"Liberation Mono", 21, true}},
-        {rig.board.Lbllevel, "1", {"Liberation Mono", 24, true}},
+        {rig.board.Lblpunti, "punteggio |", {"Nimbus Mono PS", 21, true}},
+        {rig.board.Lblpoint, "0", {"Nimbus Mono PS", 24, true}},
+        {rig.board.Lblfrobbi, "frobbi mancanti|", {"Nimbus Mono PS", 21, true}},
+        {rig.board.lblfrobb, "10", {"Nimbus Mono PS", 24, true}},
+        {rig.board.Label4, "livello|", {"Nimbus Mono PS", 21, true}},
+        {rig.board.Lbllevel, "1", {"Nimbus Mono PS", 24, true}},
         {rig.board.Lblliv, " ", {"P052", 21, true}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.label.Caption(), row.caption);
         EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
     }
+}
+
+TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {
+    GameRig rig;
+    rig.openBoard();
+    // Courier New's advance, 1229/2048 em: the captions take the room they were laid out in.
+    for (const platform::Label* label :
+         {&rig.board.Lblpunti, &rig.board.Lblpoint, &rig.board.Lblfrobbi, &rig.board.Label4}) {
+        const QFont font = label->widget()->font();
+        const QString caption = QString::fromStdString(label->Caption());
+        EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(caption),
+                    caption.size() * 1229.0 / 2048.0 * QFontInfo(font).pixelSize(), 1.0)
+            << label->Caption();
+    }
+    // Lblpunti lies over the left 15 pixels of Lblpoint: the "|" that ends "punteggio |" shows there.
+    const QImage shot = grabClient(rig);
+    const QColor lightYellow(255, 255, 128);
+    EXPECT_GT(countColour(shot, QRect(157, 107, 15, 25), lightYellow), 10) << "the score caption's bar";
+    // lblfrobb lies over the right 16 pixels of Lblfrobbi: black there up to its right-aligned "10".
+    EXPECT_EQ(countColour(shot, QRect(461, 107, 16, 25), lightYellow), 0) << "under lblfrobb";
 }
 
 TEST(Board, MenuAccessKeys) {

@@ -1,5 +1,6 @@
 #include "Decorations.h"
 #include "GameRig.h"
+#include "Lettering.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     EXPECT_EQ(testing_support::decorationsOf(*countdown.window()), testing_support::Decorations{})
         << "no title bar, no system menu, no taskbar button";
     EXPECT_EQ(countdown.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(435, 370)) << "its fixed place";
+    EXPECT_EQ(testing_support::letteringOf(countdown.Label2),
+              (testing_support::Lettering{"Nimbus Mono PS", 11, true}))
+        << "the number in a Courier face";
 
     rig.clock.advance(99);
     EXPECT_EQ(countdown.Label2.Caption(), "") << "nothing shows for the first 100 ms";
