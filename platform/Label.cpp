@@ -52,8 +52,8 @@ void Label::reset() {
 }
 
 QWidget* Label::createWidget(QWidget* parent) {
-    if (live_.autoSize)
-        fitToCaption();
+    // A load shows the definition's size, which is the one the text gave at design time, even
+    // where this platform's face measures the text otherwise; AutoSize acts on later changes.
     auto* widget = new LabelWidget(*this, parent);
     widget->setFont(makeFont(live_.font, twipsPerPixel()));
     widget->setGeometry(toPixels(live_.rect));

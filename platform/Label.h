@@ -1,7 +1,8 @@
 #pragma once
 // A label: a caption painted over its back colour. Without AutoSize it keeps its size, breaks its
 // caption into lines at blanks and cuts off what does not fit; with AutoSize it takes the size of
-// its one-line caption and keeps its left and top edges.
+// its one-line caption, keeping its left and top edges, whenever its caption or font changes. A load
+// shows it at its definition's size.
 
 #include "Colors.h"
 #include "Control.h"

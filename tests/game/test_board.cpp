@@ -45,7 +45,10 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
     EXPECT_EQ(pixel(shot, 19, 108), QColor(0, 0, 0)) << "the status row's black";
     EXPECT_GT(countColour(shot, QRect(18, 107, 700, 25), QColor(255, 255, 128)), 200)
         << "its light yellow text";
-    EXPECT_EQ(pixel(shot, 353, 392), QColor(0, 192, 0)) << "the banner's patch at rest";
+    // The banner at rest: a patch of its green at its definition's size, 7 x 28, nothing around it.
+    const QColor bannerGreen(0, 192, 0);
+    EXPECT_EQ(countColour(shot, QRect(353, 392, 7, 28), bannerGreen), 7 * 28) << "the banner's patch at rest";
+    EXPECT_EQ(countColour(shot, QRect(350, 388, 13, 36), bannerGreen), 7 * 28) << "and no more of it";
     const int holes[8][2] = {{56, 280},  {296, 280}, {536, 280}, {168, 440},
                              {424, 440}, {56, 600},  {296, 600}, {536, 600}};
     for (const auto& hole : holes) {

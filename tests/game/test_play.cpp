@@ -113,6 +113,9 @@ TEST(Hits, TenthHitRaisesTheLevel) {
     EXPECT_EQ(rig.board.Lbllevel.Caption(), "2");
     EXPECT_EQ(rig.board.lblfrobb.Caption(), "15");
     EXPECT_EQ(rig.board.Lblliv.Caption(), "Livello 2");
+    const QRect banner = rig.board.Lblliv.widget()->geometry();
+    EXPECT_EQ(banner.topLeft(), QPoint(353, 392)) << "AutoSize keeps the left and top";
+    EXPECT_GT(banner.width(), 60) << "and grows to the right with its caption";
     EXPECT_EQ(m.livello, 2);
     EXPECT_TRUE(m.secondi.equals(60));
     EXPECT_EQ(rig.board.Lblsec.Caption(), clockBeforeLevelUp) << "the clock label waits for its tick";

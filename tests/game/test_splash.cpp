@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using game_test::GameRig;
 using testing_support::countColour;
@@ -176,10 +177,17 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
         EXPECT_EQ(shot.pixelColor(place), red) << "Shape1's border at " << place.x() << "," << place.y();
     EXPECT_EQ(shot.pixelColor(77, 60), black) << "inside the border";
 
+    // The title labels at their definition's size, their captions centred in them and so in the frame.
     const QRect title = rig.inClient(rig.splash.Label2);
     const QRect maker = rig.inClient(rig.splash.lblCompanyProduct);
-    EXPECT_EQ(title.topLeft(), QPoint(84, 48));
-    EXPECT_EQ(maker.topLeft(), QPoint(84, 97));
+    EXPECT_EQ(title, QRect(84, 48, 409, 56));
+    EXPECT_EQ(maker, QRect(84, 97, 409, 36));
+    const double frameMiddle = shape.left() + shape.width() / 2.0;
+    for (const auto& [area, colour, what] : {std::tuple{title, QColor(255, 255, 0), "GRUNDELMOX"},
+                                             std::tuple{maker, QColor(0, 0, 255), "ZORMITT"}}) {
+        const QRect text = testing_support::boundsOfColour(shot, area, colour);
+        EXPECT_NEAR(text.left() + text.width() / 2.0, frameMiddle, 2.0) << what << " centred in the frame";
+    }
     const QRect insideBorder = shape.adjusted(5, 5, -5, -5);
     EXPECT_TRUE(insideBorder.contains(title)) << "the title boxes lie inside Shape1's border";
     EXPECT_TRUE(insideBorder.contains(maker));
