@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CommandButton.h"
 #include "Control.h"
+#include "DialogEdge.h"
 #include "FormWindow.h"
 #include "FrameExtents.h"
 #include "Menu.h"
@@ -20,8 +21,7 @@ namespace {
 Qt::WindowFlags windowFlagsFor(const FormDefinition& d) {
     // A window without a taskbar button needs a window type that taskbars leave out.
     Qt::WindowFlags flags = d.showInTaskbar ? Qt::Window : Qt::Tool;
-    const bool titleBar = !d.caption.empty() || d.controlBox || d.minButton || d.maxButton;
-    if (d.borderStyle == BorderStyle::None || !titleBar)
+    if (d.borderStyle == BorderStyle::None || !hasTitleBar(d))
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.controlBox)
@@ -34,6 +34,10 @@ Qt::WindowFlags windowFlagsFor(const FormDefinition& d) {
 }
 
 } // namespace
+
+bool hasTitleBar(const FormDefinition& d) {
+    return !d.caption.empty() || d.controlBox || d.minButton || d.maxButton;
+}
 
 Form::Form(Application& app, std::string name, FormDefinition definition)
     : app_(app), name_(std::move(name)), definition_(std::move(definition)) {
@@ -84,7 +88,9 @@ void Form::load() {
     buildMenuBar();
     const QSize client(twipsToPixels(definition_.clientWidth, tpp),
                        twipsToPixels(definition_.clientHeight, tpp));
-    const QSize outer(client.width(), client.height() + menuBarHeight());
+    const QMargins drawn = drawnFrameOf(definition_);
+    const QSize outer(client.width() + drawn.left() + drawn.right(),
+                      client.height() + menuBarHeight() + drawn.top() + drawn.bottom());
     if (definition_.borderStyle == BorderStyle::Sizable)
         window_->resize(outer);
     else
@@ -93,7 +99,7 @@ void Form::load() {
     window_->winId(); // the platform window exists from here on, so its frame can be asked for
     if (!definition_.showInTaskbar)
         x11::skipTaskbar(*window_);
-    const QMargins frame = frameMargins();
+    const QMargins frame = outerMargins();
     Move(definition_.clientLeft - frame.left() * tpp,
          definition_.clientTop - (frame.top() + menuBarHeight()) * tpp);
     Form_Load();
@@ -264,15 +270,19 @@ QMargins Form::frameMargins() const {
     return *announcedFrame_;
 }
 
+QMargins Form::outerMargins() const {
+    return frameMargins() + drawnFrameOf(definition_);
+}
+
 double Form::Width() const {
     const double tpp = app_.twipsPerPixel();
-    const QMargins frame = frameMargins();
+    const QMargins frame = outerMargins();
     return (twipsToPixels(definition_.clientWidth, tpp) + frame.left() + frame.right()) * tpp;
 }
 
 double Form::Height() const {
     const double tpp = app_.twipsPerPixel();
-    const QMargins frame = frameMargins();
+    const QMargins frame = outerMargins();
     return (twipsToPixels(definition_.clientHeight, tpp) + menuBarHeight() + frame.top() + frame.bottom()) *
            tpp;
 }

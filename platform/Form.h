@@ -43,6 +43,9 @@ struct FormDefinition {
     QIcon icon;
 };
 
+// A caption or any box asks for a title bar; without one a window has no frame from the window manager.
+bool hasTitleBar(const FormDefinition& definition);
+
 class Form {
 public:
     Form(Application& app, std::string name, FormDefinition definition);
@@ -107,7 +110,10 @@ private:
     void keyTyped(int16_t keyAscii);
     // The button that Enter (focused or Default) or Esc (Cancel) presses, if any.
     CommandButton* buttonForKey(int key, QWidget* focus) const;
+    // The window manager's frame, then everything around the client area: that frame and the one the
+    // window draws itself.
     QMargins frameMargins() const;
+    QMargins outerMargins() const;
     int menuBarHeight() const;
 
     Application& app_;

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "CommandButton.h"
+#include "DialogEdge.h"
 #include "Form.h"
 
 #include <QCloseEvent>
@@ -19,7 +20,9 @@ void ClientArea::paintEvent(QPaintEvent*) {
         painter.drawImage(QPoint(0, 0), form_.definition().picture);
 }
 
-FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form), client_(new ClientArea(form, this)) {
+FormWindow::FormWindow(Form& form)
+    : QWidget(nullptr), form_(form), drawnFrame_(drawnFrameOf(form.definition())),
+      client_(new ClientArea(form, this)) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -33,13 +36,22 @@ int FormWindow::menuBarHeight() const {
     return menuBar_ ? menuBar_->sizeHint().height() : 0;
 }
 
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (drawnFrame_.isNull())
+        return;
+    QPainter painter(this);
+    paintDialogEdge(painter, rect());
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
     // The menu bar on top, the client area below it. A sizable window moves and resizes no
     // control: the client area only shows more or less.
+    const QRect inside = QRect(QPoint(0, 0), event->size()).marginsRemoved(drawnFrame_);
     const int barHeight = menuBarHeight();
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, event->size().width(), barHeight);
-    client_->setGeometry(0, barHeight, event->size().width(), event->size().height() - barHeight);
+        menuBar_->setGeometry(inside.left(), inside.top(), inside.width(), barHeight);
+    client_->setGeometry(inside.left(), inside.top() + barHeight, inside.width(),
+                         inside.height() - barHeight);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

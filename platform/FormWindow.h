@@ -1,7 +1,9 @@
 #pragma once
-// The top-level Qt window behind a loaded form: the menu bar on top, the client area below it.
+// The top-level Qt window behind a loaded form: the menu bar on top, the client area below it, and
+// around both the fixed-dialog border where the window draws its own.
 // It turns the user's actions on the window (close box, keys) into the form's events.
 
+#include <QMargins>
 #include <QWidget>
 
 class QMenuBar;
@@ -33,12 +35,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // With KeyPreview the form sees typed characters before the control that has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form& form_;
+    // The border the window draws itself where the window manager draws none; menu bar and client
+    // area lie inside it.
+    QMargins drawnFrame_;
     ClientArea* client_;
     QMenuBar* menuBar_ = nullptr;
 };

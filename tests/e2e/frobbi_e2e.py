@@ -153,12 +153,37 @@ def shown_creature(session, origin):
     return (shown[0], shot) if shown else None
 
 
-def check_undecorated(session, window, what):
+DIALOG_EDGE = 3  # pixels on each side
+EDGE_TOP_LEFT = [PANEL_GREY, WHITE, PANEL_GREY]  # from the outside in
+EDGE_BOTTOM_RIGHT = [BLACK, GREY, PANEL_GREY]
+
+
+def check_dialog_frame(session, window, what, figure_name, client):
+    """A fixed dialog without a title bar: the window manager draws nothing and shows no taskbar button;
+    the window draws a raised edge around its client area, which keeps its place and size. Returns
+    where the client starts on the screen."""
     extents = session.frame_extents(window)
-    check(extents == (0, 0, 0, 0), f"{what} has a frame {extents}: no title bar, no border drawn")
+    check(extents == (0, 0, 0, 0), f"{what} has a window manager's frame {extents}: no title bar")
     hints = session.motif_hints(window)
     check(hints is not None and hints[2] == 0, f"{what} asks for decorations {hints}: none")
     check(not on_taskbar(session, window), f"{what} is on the taskbar")
+    x, y, w, h = client
+    e = DIALOG_EDGE
+    outer = session.client_geometry(window)
+    figure(f"{figure_name} window (x, y, w, h)", outer)
+    check(outer == (x - e, y - e, w + 2 * e, h + 2 * e),
+          f"{what} is not its client area {client} with a {e}-pixel edge around it")
+    check(session.size_limits(window) == (outer[2:], outer[2:]), f"{what} can be resized")
+    shot = shoot(session)
+    middle_x, middle_y = x + w // 2, y + h // 2
+    seen = {"top": [shot.pixel(middle_x, y - e + i) for i in range(e)],
+            "left": [shot.pixel(x - e + i, middle_y) for i in range(e)],
+            "bottom": [shot.pixel(middle_x, y + h + e - 1 - i) for i in range(e)],
+            "right": [shot.pixel(x + w + e - 1 - i, middle_y) for i in range(e)]}
+    figure(f"{figure_name} edge, outside in", seen)
+    expected = {"top": EDGE_TOP_LEFT, "left": EDGE_TOP_LEFT, "bottom": EDGE_BOTTOM_RIGHT, "right": EDGE_BOTTOM_RIGHT}
+    check(seen == expected, f"{what} shows no raised dialog edge: {seen}")
+    return x, y
 
 
 def check_fixed_with_close_box_only(session, window, what):
@@ -257,9 +282,8 @@ def case_start(session, binary):
         splash = first_client(session, 10, "the splash is mapped")
         seen_at = time.monotonic()
         check(session.clients() == [splash], "more than the splash is mapped at start")
-        origin = check_client_place(session, splash, "the splash", "splash",
+        origin = check_dialog_frame(session, splash, "the splash", "splash",
                                     (px(4725), px(4125), px(8385), px(5070)))
-        check_undecorated(session, splash, "the splash")
         shot = shoot(session)
         check_pixel(shot, origin, (5, 5), BLACK, "the backdrop")
         check_pixel(shot, origin, (550, 330), BLACK, "the backdrop")
@@ -267,6 +291,12 @@ def case_start(session, binary):
         check_pixel(shot, origin, (502, 90), RED, "the frame around the title")
         check_pixel(shot, origin, (86, 50), GREY, "the title's back")
         check_some(shot, origin, (84, 97, 409, 36), BLUE, '"ZORMITT"')
+        frame_middle = 70 + 435 / 2  # Shape1, the red frame
+        for title, (top, height), colour in (("GRUNDELMOX", (48, 56), (255, 255, 0)), ("ZORMITT", (97, 36), BLUE)):
+            columns = [x for x in range(84, 84 + 409) if shot.count(origin[0] + x, origin[1] + top, 1, height, colour)]
+            middle = (columns[0] + columns[-1] + 1) / 2 if columns else None
+            figure(f"{title}: middle of its text, of the red frame", (middle, frame_middle))
+            check(middle is not None and abs(middle - frame_middle) <= 2, f'"{title}" is not centred in the red frame')
         check_some(shot, origin, (196, 223, 201, 33), ORANGE, '"!!  attendere  !!"')
 
         board = window_named(session, BOARD, 8)
@@ -295,9 +325,8 @@ def case_new_game(session, binary):
     board = wait_for_board(session)
     countdown = start_new_game(session, game, board)
     shown_at = time.monotonic()
-    origin = check_client_place(session, countdown, "the countdown window", "countdown",
+    origin = check_dialog_frame(session, countdown, "the countdown window", "countdown",
                                 (px(6525), px(5550), px(4800), px(3930)))
-    check_undecorated(session, countdown, "the countdown window")
     shot = shoot(session)
     check_pixel(shot, origin, (5, 250), LIGHT_ORANGE, "the countdown's back")
     check_pixel(shot, origin, (px(1418) + 3, px(240) + 3), ORANGE, '"READY?"\'s box')

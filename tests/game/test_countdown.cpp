@@ -17,6 +17,8 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     EXPECT_EQ(testing_support::decorationsOf(*countdown.window()), testing_support::Decorations{})
         << "no title bar, no system menu, no taskbar button";
     EXPECT_EQ(countdown.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(435, 370)) << "its fixed place";
+    EXPECT_EQ(countdown.window()->geometry(), QRect(432, 367, 326, 268)) << "inside the fixed-dialog edge";
+    EXPECT_EQ(testing_support::drawnEdgeOf(*countdown.window(), 3), testing_support::RaisedDialogEdge);
     EXPECT_EQ(testing_support::letteringOf(countdown.Label2),
               (testing_support::Lettering{"Nimbus Mono PS", 11, true}))
         << "the number in a Courier face";

@@ -61,9 +61,13 @@ TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
     ASSERT_TRUE(rig.splash.loaded());
     QWidget* window = rig.splash.window();
     EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window});
-    EXPECT_EQ(window->geometry(), QRect(315, 275, 559, 338));
+    EXPECT_EQ(rig.splash.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(315, 275));
+    EXPECT_EQ(rig.splash.clientArea()->size(), QSize(559, 338));
     EXPECT_EQ(testing_support::decorationsOf(*window), testing_support::Decorations{})
         << "no title bar, no taskbar button, no resizing";
+    EXPECT_EQ(window->geometry(), QRect(312, 272, 565, 344))
+        << "the fixed-dialog edge around the client area";
+    EXPECT_EQ(testing_support::drawnEdgeOf(*window, 3), testing_support::RaisedDialogEdge);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), window) << "no control takes the focus";

@@ -3,6 +3,7 @@
 #include "Variant.h"
 
 #include "CommandButton.h"
+#include "Decorations.h"
 
 #include <QApplication>
 #include <QTest>
@@ -192,4 +193,46 @@ TEST(WindowRules, KeyPreviewShowsTypedCharactersBeforeTheFocusedControl) {
         const std::vector<int> expected = preview ? std::vector<int>{'x', ' ', -1} : std::vector<int>{-1};
         EXPECT_EQ(typed, expected) << (preview ? "KeyPreview" : "no KeyPreview");
     }
+}
+
+namespace {
+
+// A fixed-dialog window at 100, 100 pixels with a client area of 200 x 120, with or without a caption.
+class DialogForm : public platform::Form {
+public:
+    DialogForm(platform::Application& app, const std::string& caption)
+        : Form(app, "D",
+               {.caption = caption,
+                .borderStyle = platform::BorderStyle::FixedDialog,
+                .controlBox = false,
+                .minButton = false,
+                .maxButton = false,
+                .showInTaskbar = false,
+                .clientLeft = 1500,
+                .clientTop = 1500,
+                .clientWidth = 3000,
+                .clientHeight = 1800,
+                .backColor = 0x00FF0000}) {}
+};
+
+} // namespace
+
+TEST(WindowFrames, AFixedDialogWithoutTitleBarDrawsARaisedEdgeAroundItsClientArea) {
+    Rig rig;
+    DialogForm bare(rig.app, "");
+    rig.event([&] { bare.Show(); });
+    QWidget* window = bare.window();
+    EXPECT_EQ(window->geometry(), QRect(97, 97, 206, 126)) << "the window grows by the edge";
+    EXPECT_EQ(bare.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(100, 100)) << "the client keeps its place";
+    EXPECT_EQ(bare.clientArea()->size(), QSize(200, 120));
+    EXPECT_EQ(bare.Width(), 206 * 15);
+    EXPECT_EQ(bare.Height(), 126 * 15);
+    EXPECT_EQ(testing_support::drawnEdgeOf(*window, 3), testing_support::RaisedDialogEdge);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "and cannot be resized";
+
+    // With a title bar the window manager draws the frame: the window is the client area alone.
+    DialogForm titled(rig.app, "titled");
+    rig.event([&] { titled.Show(); });
+    EXPECT_EQ(titled.window()->size(), QSize(200, 120));
+    EXPECT_EQ(titled.window()->grab().toImage().pixelColor(0, 60), QColor(0, 0, 255));
 }
