@@ -64,7 +64,11 @@ void Form::Show() {
         load();
     if (!loaded_) // the Load handler may have unloaded its own window
         return;
-    window_->show(); // keeps a minimised or maximised window as the user left it
+    // A window manager may minimise a window that offers no minimise box, and then nothing of the
+    // window brings it back: Show does. A window with the box stays as the user left it.
+    if (!justLoaded && !(definition_.controlBox && definition_.minButton) && window_->isMinimized())
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
     window_->raise();
     window_->activateWindow();
     if (justLoaded) // a window brought forward keeps its focus

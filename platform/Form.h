@@ -54,7 +54,8 @@ public:
     Form& operator=(const Form&) = delete;
 
     // Loads the window when it is not loaded (Load runs while it is still hidden), then shows and
-    // activates it. On a loaded window it only shows and activates it.
+    // activates it. On a loaded window it only shows and activates it, and brings it back from
+    // minimised when its definition gives it no minimise box.
     void Show();
     // QueryUnload with mode 1, then the window and its controls are destroyed; the calling
     // handler runs on.

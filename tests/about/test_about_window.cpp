@@ -164,6 +164,20 @@ TEST(AboutWindow, ASecondAboutBringsTheSameWindowForward) {
     EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget());
 }
 
+TEST(AboutWindow, MinimisedByTheWindowManagerItComesBackWithAbout) {
+    Opened rig;
+    QWidget* window = rig.about.window();
+    rig.key(Qt::Key_Tab);
+    window->setWindowState(Qt::WindowMinimized); // it has no minimise box, but a window manager may
+    QApplication::setActiveWindow(rig.board.window());
+    rig.menu("&About");
+    EXPECT_EQ(rig.about.window(), window);
+    EXPECT_FALSE(window->isMinimized()) << "back at its normal size";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(rig.aboutIsActive());
+    EXPECT_EQ(window->focusWidget(), rig.about.cmdSysInfo.widget()) << "its focus where it was";
+}
+
 TEST(AboutWindow, AGameRunsOnBehindItAndTimesOut) {
     Opened rig;
     rig.menu("Nuovo gioco");

@@ -127,6 +127,10 @@ def check_client_place(session, window, what, figure_name, expected):
     return geometry[:2]
 
 
+def viewable(session, window):
+    return "IsViewable" in session.run("xwininfo", "-id", str(window))
+
+
 def on_taskbar(session, window):
     return "_NET_WM_STATE_SKIP_TASKBAR" not in session.atoms(window, "_NET_WM_STATE")
 
@@ -434,7 +438,18 @@ def case_windows(session, binary):
     check_pixel(shot, origin, (px(960) + 2, px(120) + 2), LIGHT_GREEN, "the title's back")
     check_some(shot, origin, rect(3945, 780, 990, 240), LIGHT_RED, "the version's back")
 
+    # It has no minimise box, yet openbox minimises it on request; "&About" then brings it back.
     session.wait_active(about, "the About window")
+    session.run("xdotool", "windowminimize", str(about))
+    poll(lambda: not viewable(session, about), 3, "the About window is minimised")
+    session.click(*offset(board_origin(session, board), (100, 230, 0, 0))[:2])  # on the lawn: does nothing
+    session.wait_active(board, "the board, once the About window is minimised")
+    session.key("alt+a")
+    poll(lambda: viewable(session, about), 3, 'the minimised About window is back with "&About"')
+    check("_NET_WM_STATE_HIDDEN" not in session.atoms(about, "_NET_WM_STATE"), "the About window is still hidden")
+    check(window_named(session, "About frobbi") == about and len(session.clients()) == 2,
+          f"not the same About window: {session.clients()}")
+    session.wait_active(about, "the About window, back from minimised")
     session.key("alt+s")  # no registry file
     box = window_named(session, "frobbi", 3)
     check(not os.path.exists(marker), "a tool started without a registry file")

@@ -175,6 +175,18 @@ TEST(Board, SystemEndShowsTheTerminateBoxOnce) {
     EXPECT_TRUE(rig.exit.statuses.empty());
 }
 
+TEST(Board, AMinimisedBoardComesBackWhenShown) {
+    GameRig rig;
+    rig.openBoard();
+    QWidget* window = rig.board.window();
+    window->setWindowState(Qt::WindowMinimized); // it has no minimise box, but a window manager may
+    rig.openBoard();
+    EXPECT_EQ(rig.board.window(), window);
+    EXPECT_FALSE(window->isMinimized());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
 TEST(Board, CentredFromTheOuterSizeWithoutClamping) {
     GameRig rig;
     rig.openBoard();

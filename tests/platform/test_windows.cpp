@@ -236,3 +236,21 @@ TEST(WindowFrames, AFixedDialogWithoutTitleBarDrawsARaisedEdgeAroundItsClientAre
     EXPECT_EQ(titled.window()->size(), QSize(200, 120));
     EXPECT_EQ(titled.window()->grab().toImage().pixelColor(0, 60), QColor(0, 0, 255));
 }
+
+TEST(WindowRules, ShowBringsBackAMinimisedWindowOnlyWhenItHasNoMinimiseBox) {
+    Rig rig;
+    DialogForm noBox(rig.app, "no box");
+    rig.event([&] {
+        rig.A.Show();
+        noBox.Show();
+    });
+    for (platform::Form* form :
+         {static_cast<platform::Form*>(&rig.A), static_cast<platform::Form*>(&noBox)}) {
+        form->window()->setWindowState(Qt::WindowMinimized);
+        rig.event([&] { form->Show(); });
+    }
+    EXPECT_TRUE(rig.A.window()->isMinimized()) << "a window with the box stays as the user left it";
+    EXPECT_FALSE(noBox.window()->isMinimized());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), noBox.window());
+}
