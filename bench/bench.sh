@@ -2,7 +2,9 @@
 # The program's figures on this machine, side by side with a bare Qt 6 window (the floor), in a real
 # X server of our own (Xvfb with openbox): start-up to the first frame, CPU with the idle board and
 # over one 60-second game, how the countdown and the game clock keep time on the real clock, peak
-# resident memory, and a click on a creature to the frame without it. Takes about three minutes.
+# resident memory, and a click on a creature to the frame without it. A bare window draws no text,
+# so start-up and memory are also set against a second floor, the lettered window: the same window
+# with two lines in the faces of the splash's two families. Takes about three minutes.
 # Usage: bench/bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -93,12 +95,15 @@ echo "Measuring; about three minutes..." >&2
 # Start-up: a warm-up run each, then five each, alternating.
 "$probe" first-frame 1000 "$game" >/dev/null 2>>"$work/programs.log"
 "$probe" first-frame 1000 "$bare" >/dev/null 2>>"$work/programs.log"
+"$probe" first-frame 1000 "$bare" --lettered >/dev/null 2>>"$work/programs.log"
 for _ in 1 2 3 4 5; do
     "$probe" first-frame 1000 "$game" >>"$work/startup-game" 2>>"$work/programs.log"
     "$probe" first-frame 1000 "$bare" >>"$work/startup-bare" 2>>"$work/programs.log"
+    "$probe" first-frame 1000 "$bare" --lettered >>"$work/startup-lettered" 2>>"$work/programs.log"
 done
 startup_game=$(median <"$work/startup-game")
 startup_bare=$(median <"$work/startup-bare")
+startup_lettered=$(median <"$work/startup-lettered")
 
 # The bare window: idle, clicked, its peak memory.
 start "$bare"
@@ -107,6 +112,13 @@ idle_bare=$(cpu_ms_over "$pid" 10)
 read -r click_bare_min click_bare click_bare_max < <("$probe" click-window "$pid" 9)
 rss_bare=$(peak_rss_mib "$pid")
 stop "$pid"
+
+# The lettered window: its peak memory once its text is drawn.
+start "$bare" --lettered
+sleep 2
+rss_lettered=$(peak_rss_mib "$pid")
+stop "$pid"
+grep -h '^bare_window: no face' "$work/programs.log" >&2 || true
 
 # The game: the splash hands over to the idle board, then "Nuovo gioco" from the keyboard; nine hits
 # (one short of a level-up, so the game lasts its 60 s) while the game's CPU is measured.
@@ -132,7 +144,8 @@ stop "$pid"
 value() { sed -n "s/^$1=//p" "$work/timers"; }
 
 echo
-line "start-up to the first frame of the splash" "$startup_game" ms "$(ratio "$startup_game" "$startup_bare" "bare window")"
+line "start-up to the first frame of the splash" "$startup_game" ms \
+    "$(ratio "$startup_game" "$startup_bare" "bare window") $(ratio "$startup_game" "$startup_lettered" "lettered window")"
 line "CPU, idle board over 10 s" "$idle_game" "ms CPU" \
     "$(ratio "$idle_game" "$idle_bare" "bare window idle 10 s") $(share "$idle_game" 10)"
 idle_bare_60=$(awk -v ms="$idle_bare" 'BEGIN { printf "%.1f", ms * 6 }')
@@ -146,6 +159,7 @@ for timer in countdown clock; do
     line "$timer: $ticks ticks against $nominal ms, drift" "$drift" ms "$(awk -v t="$total" -v n="$nominal" 'BEGIN { printf "(x%.5f of nominal)", t / n }')"
     line "$timer: worst single tick off its interval" "$(value ${timer}_worst_ms)" ms ""
 done
-line "peak resident memory (after the game)" "$rss_game" MiB "$(ratio "$rss_game" "$rss_bare" "bare window")"
+line "peak resident memory (after the game)" "$rss_game" MiB \
+    "$(ratio "$rss_game" "$rss_bare" "bare window") $(ratio "$rss_game" "$rss_lettered" "lettered window")"
 line "click on a creature to the frame without it" "$click_game" ms \
     "$(ratio "$click_game" "$click_bare" "bare window's click to frame") median of 9, $click_game_min-$click_game_max"

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointF>
+#include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <ostream>
@@ -84,13 +86,13 @@ public:
         return count;
     }
 
-    // Where the board's Load puts it: centred from the screen's and its outer size, in single
-    // precision and unclamped.
-    QPointF centredBoardPlace() const {
-        const float screenWidth = static_cast<float>(program.screenWidthTwips());
-        const float screenHeight = static_cast<float>(program.screenHeightTwips());
-        return {(screenWidth - static_cast<float>(board.Width())) / 2,
-                (screenHeight - static_cast<float>(board.Height())) / 2};
+    // How far the board's outer frame, as the window system has placed it, lies inside each edge of
+    // its screen, in pixels (negative where it sticks out).
+    QMargins boardGapsToScreenEdges() const {
+        const QRect outer = board.window()->frameGeometry();
+        const QRect screen = board.window()->screen()->geometry();
+        return {outer.left() - screen.left(), outer.top() - screen.top(), screen.right() - outer.right(),
+                screen.bottom() - outer.bottom()};
     }
 
 private:

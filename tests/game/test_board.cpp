@@ -187,17 +187,21 @@ TEST(Board, AMinimisedBoardComesBackWhenShown) {
     EXPECT_EQ(QApplication::activeWindow(), window);
 }
 
-TEST(Board, CentredFromTheOuterSizeWithoutClamping) {
+TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     GameRig rig;
     rig.openBoard();
-    const QPointF centre = rig.centredBoardPlace();
-    EXPECT_EQ(rig.board.Left(), centre.x());
-    EXPECT_EQ(rig.board.Top(), centre.y());
-    // The outer size holds the client area, the menu bar and the frame.
-    EXPECT_GT(rig.board.Height(), 10050 + 15 * rig.board.menuBar()->height());
-    const QRect frame = rig.board.window()->frameGeometry();
-    EXPECT_NEAR(frame.left() * 15.0, centre.x(), 15);
-    EXPECT_NEAR(frame.top() * 15.0, centre.y(), 15);
+    const QRect outer = rig.board.window()->frameGeometry();
+    const QRect screen = rig.board.window()->screen()->geometry();
+    EXPECT_GT(outer.height(), rig.board.clientArea()->height() + rig.board.menuBar()->height())
+        << "the outer size holds the client area, the menu bar and the frame";
+    EXPECT_EQ(rig.board.Width(), outer.width() * 15.0);
+    EXPECT_EQ(rig.board.Height(), outer.height() * 15.0);
+    const QMargins gaps = rig.boardGapsToScreenEdges();
+    EXPECT_NEAR(gaps.left(), gaps.right(), 1);
+    EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
+    // In twips the place is exact, half a twip where the difference is odd.
+    EXPECT_EQ(rig.board.Left() * 2 + outer.width() * 15.0, screen.width() * 15.0);
+    EXPECT_EQ(rig.board.Top() * 2 + outer.height() * 15.0, screen.height() * 15.0);
 
     // At 12 twips a pixel the board (in twips) outgrows the 800-pixel screen: negative places.
     GameRig small;
@@ -205,6 +209,10 @@ TEST(Board, CentredFromTheOuterSizeWithoutClamping) {
     small.openBoard();
     EXPECT_LT(small.board.Top(), 0);
     EXPECT_LT(small.board.Left(), 0);
+    const QMargins over = small.boardGapsToScreenEdges();
+    EXPECT_LT(over.top(), 0);
+    EXPECT_NEAR(over.left(), over.right(), 1);
+    EXPECT_NEAR(over.top(), over.bottom(), 1);
     EXPECT_EQ(small.board.clientArea()->size(), QSize(940, 838));
     // Pictures keep their pixel size, so the window's own green shows past the lawn.
     const QImage shot = small.board.clientArea()->grab().toImage();

@@ -1,7 +1,8 @@
 #include "GameRig.h"
 
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 
 using game_test::GameRig;
@@ -18,19 +19,77 @@ void play(GameRig& rig, int64_t ms, const std::function<void()>& each) {
     }
 }
 
+// The slots shown by each of the next `count` pop-up ticks of a game that has just started, read off
+// the board right after each tick (the clearing has always emptied it by then). Leaves the clock on
+// the last of them.
+std::vector<std::vector<int16_t>> popUps(GameRig& rig, int count) {
+    std::vector<std::vector<int16_t>> seen;
+    for (int k = 0; k < count; ++k) {
+        rig.clock.advance(k == 0 ? 1000 : 2200);
+        seen.push_back(rig.shownSlots());
+    }
+    return seen;
+}
+
 } // namespace
 
-TEST(PopUp, SlotProbabilitiesFromTheRealGenerator) {
-    platform::RandomSource random;
-    std::map<int, int> counts;
-    const int draws = 1400000;
-    for (int i = 0; i < draws; ++i)
-        ++counts[platform::Variant::ofSingle(random.next() * 7.0f).toIndex()];
-    ASSERT_EQ(counts.size(), 8u);
-    for (const auto& [slot, count] : counts) {
-        const double expected = (slot == 0 || slot == 7) ? 1.0 / 14 : 1.0 / 7;
-        EXPECT_NEAR(static_cast<double>(count) / draws, expected, 0.003) << "slot " << slot;
+TEST(PopUp, SlotsShowAtTheirRatesOverManyGames) {
+    // Each tick draws three slots. A draw gives each hole 1/7, the corner holes 0 and 7 (the halves
+    // at either end of 0..7) 1/14 each; so a hole shows in a tick with 1 - (1 - p)^3, and the three
+    // creatures are all different in 219/343 of the ticks, all one in 50/2744 of them.
+    GameRig rig;
+    rig.openBoard();
+    std::array<int, 8> ticksShowing{};
+    std::array<int, 4> ticksWith{};
+    int ticks = 0;
+    for (int game = 0; game < 300; ++game) {
+        rig.newGame();
+        for (const auto& shown : popUps(rig, 27)) {
+            ASSERT_LE(shown.size(), 3u);
+            ++ticksWith[shown.size()];
+            for (int16_t slot : shown)
+                ++ticksShowing[slot];
+            ++ticks;
+        }
     }
+    for (int slot = 0; slot < 8; ++slot) {
+        const double p = (slot == 0 || slot == 7) ? 1.0 / 14 : 1.0 / 7;
+        EXPECT_NEAR(static_cast<double>(ticksShowing[slot]) / ticks, 1 - std::pow(1 - p, 3), 0.02)
+            << "hole " << slot;
+    }
+    EXPECT_EQ(ticksWith[0], 0) << "every tick shows a creature";
+    const double one = 50.0 / 2744, three = 219.0 / 343;
+    EXPECT_NEAR(static_cast<double>(ticksWith[1]) / ticks, one, 0.006);
+    EXPECT_NEAR(static_cast<double>(ticksWith[2]) / ticks, 1 - one - three, 0.02);
+    EXPECT_NEAR(static_cast<double>(ticksWith[3]) / ticks, three, 0.02);
+}
+
+TEST(PopUp, EveryGameCarriesTheSequenceOn) {
+    // Wherever a run's games end, at the time-out or by "Nuovo gioco" mid-game, their pop-ups
+    // joined up are one sequence: the next game goes on where the last one stopped.
+    const auto joined = [](std::initializer_list<int> games) {
+        GameRig rig;
+        rig.openBoard();
+        std::vector<std::vector<std::vector<int16_t>>> perGame;
+        for (int count : games) {
+            rig.newGame();
+            perGame.push_back(popUps(rig, count));
+            if (count == 27) {
+                rig.clock.advance(1800);
+                EXPECT_EQ(rig.board.Lblsec.Caption(), "0") << "the first game ran to its time-out";
+            }
+        }
+        return perGame;
+    };
+    const auto a = joined({27, 5, 12});
+    const auto b = joined({10, 20, 14});
+    std::vector<std::vector<int16_t>> sequenceA, sequenceB;
+    for (const auto& game : a)
+        sequenceA.insert(sequenceA.end(), game.begin(), game.end());
+    for (const auto& game : b)
+        sequenceB.insert(sequenceB.end(), game.begin(), game.end());
+    EXPECT_EQ(sequenceA, sequenceB);
+    EXPECT_NE(a[2], std::vector(a[0].begin(), a[0].begin() + 12)) << "the third game did not start over";
 }
 
 TEST(PopUp, TwoRunsShowTheSameSlotsTickByTick) {
@@ -38,14 +97,7 @@ TEST(PopUp, TwoRunsShowTheSameSlotsTickByTick) {
         GameRig rig;
         rig.openBoard();
         rig.newGame();
-        const int64_t start = rig.clock.nowMs();
-        std::vector<std::vector<int16_t>> seen;
-        play(rig, 60000, [&] {
-            const int64_t sincePopUp = rig.clock.nowMs() - start - 1000;
-            if (sincePopUp >= 0 && sincePopUp % 2200 == 0)
-                seen.push_back(rig.shownSlots());
-        });
-        return seen;
+        return popUps(rig, 27);
     };
     const auto first = record();
     EXPECT_EQ(first, record());

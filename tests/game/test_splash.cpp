@@ -101,9 +101,9 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), rig.board.window());
 
-    const QPointF centre = rig.centredBoardPlace();
-    EXPECT_EQ(rig.board.Left(), centre.x());
-    EXPECT_EQ(rig.board.Top(), centre.y());
+    const QMargins gaps = rig.boardGapsToScreenEdges();
+    EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred";
+    EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
     EXPECT_EQ(rig.program.module1.avvio, 0);
     EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
 

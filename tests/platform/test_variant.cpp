@@ -42,7 +42,6 @@ TEST(Variant, ConstantArithmeticWidensInsteadOfOverflowing) {
         const Variant result = c.start.plus(c.add);
         EXPECT_EQ(result.kind(), c.kind) << c.text;
         EXPECT_EQ(result.text(), c.text);
-        EXPECT_TRUE(result.equals(static_cast<int32_t>(result.number())) || c.kind == Variant::Kind::Double);
     }
 }
 
@@ -53,13 +52,13 @@ TEST(Variant, TextAndComparison) {
     EXPECT_EQ(Variant().text(), "");
     EXPECT_TRUE(Variant::ofInteger(1).minus(1).equals(0));
     EXPECT_TRUE(Variant::ofLong(9).equals(9));
+    EXPECT_TRUE(Variant::ofInteger(32767).plus(10).equals(32777)) << "a widened result still compares";
     EXPECT_FALSE(Variant::ofSingle(0.5f).equals(0));
     EXPECT_TRUE(Variant().equals(0));
 }
 
 TEST(SixteenBit, ArithmeticRaisesOverflow) {
     EXPECT_EQ(platform::add16(32766, 1), 32767);
-    EXPECT_THROW(platform::add16(32767, 1), platform::RuntimeError);
     EXPECT_EQ(platform::mul16(6552, 5), 32760);
     // The quota of level 6553: 6553 * 5 fits, + 5 does not.
     EXPECT_EQ(platform::mul16(6553, 5), 32765);
@@ -67,6 +66,7 @@ TEST(SixteenBit, ArithmeticRaisesOverflow) {
     EXPECT_THROW(platform::mul16(6554, 5), platform::RuntimeError);
     try {
         platform::add16(32767, 1);
+        ADD_FAILURE() << "32767 + 1 did not overflow";
     } catch (const platform::RuntimeError& e) {
         EXPECT_EQ(e.number(), 6);
         EXPECT_EQ(e.description(), "Overflow");
