@@ -17,6 +17,7 @@ import time
 sys.dont_write_bytecode = True  # the harness runs from the source tree; leave nothing in it
 
 from pixels import shoot  # noqa: E402
+from session import SessionManager  # noqa: E402
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, ClientSpy, Failure, XSession, check, figure, missing_tools,
                       poll)  # noqa: E402
 
@@ -349,6 +350,35 @@ def case_terminate(session, binary):
         game.process.send_signal(signal.SIGTERM)
         box = answer_the_terminate_box(session, game)
         check(spy.seen() == [board, box], f"windows mapped after the board: {spy.seen()}")
+
+
+def case_log_off(session, binary):
+    """A desktop's log-off through its session manager: save for a shutdown, then die. Every window
+    unloads, whichever are open, and the board's Terminate box has the last word."""
+    paths = [("the board alone", None, None),
+             ("the instructions window open", "alt+i", "Istruzioni per l'uso"),
+             ("the About window open", "alt+a", "About frobbi")]
+    for what, keys, opened in paths:
+        manager = SessionManager(session)
+        game = Game(session, binary, manager.environment())
+        manager.wait_for("registered", 10)
+        manager.wait_for("save-done", 5)  # the first save, as every new client gets
+        board = wait_for_board(session)
+        if keys:
+            session.key(keys)
+            session.wait_active(window_named(session, opened), opened)
+        before = session.clients()
+        with ClientSpy(session) as spy:
+            done = manager.wait_for("save-done", 5, after=manager.send("shutdown"))
+            figure(f"{what}: answer to the shutdown save", done)
+            check(done == "save-done success=1", f"{what}: the game did not save for the shutdown")
+            check(session.clients() == before, f"{what}: windows changed by the save alone: {session.clients()}")
+            game.check_running()
+            mark = manager.send("die")
+            box = answer_the_terminate_box(session, game)
+            check(spy.seen() == before + [box], f"{what}: windows mapped after the log-off: {spy.seen()}")
+        figure(f"{what}: the game leaves the session", manager.wait_for("closed", 2, after=mark))
+        manager.close()
 
 
 def case_exit_esci(session, binary):
