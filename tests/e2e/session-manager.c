@@ -7,7 +7,7 @@
  *   die       Die to every registered client
  *   quit      end
  * Every client gets the initial local SaveYourself after it registers, as the protocol asks.
- * No authentication: the socket is the test's own. */
+ * No authentication: the local socket is the test's own. */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
@@ -196,11 +196,12 @@ int main(void) {
         return 1;
     }
     int local = -1;
+    /* ICE listens on TCP too; only the local socket is ever accepted from. */
     for (int i = 0; i < listenCount; ++i) {
-        IceSetHostBasedAuthProc(listeners[i], acceptAnyHost);
         char* id = IceGetListenConnectionString(listeners[i]);
         if (local < 0 && strncmp(id, "local/", 6) == 0) {
             local = i;
+            IceSetHostBasedAuthProc(listeners[i], acceptAnyHost);
             say("listening %s", id);
         }
         free(id);
@@ -272,7 +273,8 @@ int main(void) {
                     taken = taken || clients[k].ice == ice;
                 if (taken) {
                     *slot = NULL;
-                } else if (result != IceProcessMessagesSuccess || IceConnectionStatus(ice) == IceConnectRejected) {
+                } else if (result != IceProcessMessagesSuccess ||
+                           IceConnectionStatus(ice) == IceConnectRejected) {
                     IceSetShutdownNegotiation(ice, False);
                     IceCloseConnection(ice);
                     *slot = NULL;
