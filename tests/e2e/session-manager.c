@@ -12,6 +12,7 @@
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -27,6 +28,7 @@ struct client {
 };
 
 static struct client clients[MAX_CLIENTS];
+static volatile sig_atomic_t stopped;
 static int generatedIds;
 
 static void say(const char* format, ...) {
@@ -36,6 +38,12 @@ static void say(const char* format, ...) {
     va_end(args);
     putchar('\n');
     fflush(stdout);
+}
+
+/* Ended by the harness: leave through the normal way out, which removes the socket. */
+static void stop(int number) {
+    (void)number;
+    stopped = 1;
 }
 
 static void quietIoError(IceConn ice) {
@@ -189,6 +197,9 @@ int main(void) {
         return 1;
     }
     IceSetIOErrorHandler(quietIoError);
+    struct sigaction action = {.sa_handler = stop};
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, NULL);
     int listenCount = 0;
     IceListenObj* listeners = NULL;
     if (!IceListenForConnections(&listenCount, &listeners, sizeof error, error) || listenCount == 0) {
@@ -213,7 +224,7 @@ int main(void) {
 
     char line[64];
     size_t used = 0;
-    for (int running = 1; running;) {
+    for (int running = 1; running && !stopped;) {
         struct pollfd fds[1 + 1 + 2 * MAX_CLIENTS];
         void* owners[1 + 1 + 2 * MAX_CLIENTS];
         int count = 0;
