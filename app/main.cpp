@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,32 @@ bool noDisplay() {
 #else
     return false;
 #endif
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+bool platformChosen(int argc, char** argv) {
+    if (!unset("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+#endif
+
+// Qt's arguments: the program's own, with the X display chosen when there is one and the user chose
+// no platform. On a Wayland desktop Qt would otherwise pick Wayland, where no program places its
+// windows, and every window of the game has its place; XWayland gives the X display beside it.
+std::vector<char*> qtArguments(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    static char platformOption[] = "-platform";
+    static char x11[] = "xcb";
+    if (!unset("DISPLAY") && !platformChosen(argc, argv))
+        arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {platformOption, x11});
+#endif
+    arguments.push_back(nullptr);
+    return arguments;
 }
 
 // While Qt starts its windowing system, its messages are held back: when it cannot start (a display
@@ -73,7 +100,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const QtMessageHandler usual = qInstallMessageHandler(holdStartMessage);
-    QApplication qt(argc, argv);
+    std::vector<char*> arguments = qtArguments(argc, argv);
+    int argumentCount = static_cast<int>(arguments.size()) - 1;
+    QApplication qt(argumentCount, arguments.data());
     qInstallMessageHandler(usual);
     passOnHeldMessages(usual);
     QApplication::setQuitOnLastWindowClosed(false); // the program decides when it ends

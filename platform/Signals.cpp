@@ -2,6 +2,8 @@
 
 #include "Application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -20,9 +22,30 @@ void forwardSignal(int number) {
     [[maybe_unused]] const ssize_t written = ::write(signalWriteEnd, &code, 1);
 }
 
+// The program never asks Qt to quit (it ends through exit), so a quit request comes from the
+// system: on X, the session manager's Die at log-off or shut-down. Qt would close the top-level
+// windows one by one, which the windows take for the user's close box and which stops at the first
+// window that stays; the session's end unloads them all with mode 2 instead.
+class SessionEndFilter : public QObject {
+public:
+    explicit SessionEndFilter(Application& app) : QObject(QCoreApplication::instance()), app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
+            return false;
+        app_.unloadAll(AppWindows);
+        return true;
+    }
+
+private:
+    Application& app_;
+};
+
 } // namespace
 
 void installTerminationHandlers(Application& app) {
+    QCoreApplication::instance()->installEventFilter(new SessionEndFilter(app));
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return;

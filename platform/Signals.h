@@ -1,6 +1,7 @@
 #pragma once
-// The system's ways of closing a program from outside: a hang-up (the session ends) unloads every
-// window with mode 2, a termination request (the task manager's kill) with mode 3.
+// The system's ways of closing a program from outside: the session manager's end of the session
+// (log-off, shut-down) and a hang-up unload every window with mode 2, a termination request (the
+// task manager's kill) with mode 3.
 
 namespace platform {
 

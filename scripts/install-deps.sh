@@ -14,6 +14,8 @@ test_packages=(
     desktop-file-utils appstream
     g++-mingw-w64-x86-64 libimage-exiftool-perl wine wine64
     clang libclang-rt-14-dev
+    libsm-dev libice-dev
+    weston xwayland qt6-wayland
 )
 
 case "${1:-run}" in

@@ -17,6 +17,9 @@ import time
 sys.dont_write_bytecode = True  # the harness runs from the source tree; leave nothing in it
 
 from pixels import shoot  # noqa: E402
+from session import SessionManager  # noqa: E402
+from weston import WestonSession  # noqa: E402
+from xsession import end  # noqa: E402
 from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, ClientSpy, Failure, XSession, check, figure, missing_tools,
                       poll)  # noqa: E402
 
@@ -384,6 +387,35 @@ def case_terminate(session, binary):
         check(spy.seen() == [board, box], f"windows mapped after the board: {spy.seen()}")
 
 
+def case_log_off(session, binary):
+    """A desktop's log-off through its session manager: save for a shutdown, then die. Every window
+    unloads, whichever are open, and the board's Terminate box has the last word."""
+    paths = [("the board alone", None, None),
+             ("the instructions window open", "alt+i", "Istruzioni per l'uso"),
+             ("the About window open", "alt+a", "About frobbi")]
+    for what, keys, opened in paths:
+        manager = SessionManager(session)
+        game = Game(session, binary, manager.environment())
+        manager.wait_for("registered", 10)
+        manager.wait_for("save-done", 5)  # the first save, as every new client gets
+        board = wait_for_board(session)
+        if keys:
+            session.key(keys)
+            session.wait_active(window_named(session, opened), opened)
+        before = session.clients()
+        with ClientSpy(session) as spy:
+            done = manager.wait_for("save-done", 5, after=manager.send("shutdown"))
+            figure(f"{what}: answer to the shutdown save", done)
+            check(done == "save-done success=1", f"{what}: the game did not save for the shutdown")
+            check(session.clients() == before, f"{what}: windows changed by the save alone: {session.clients()}")
+            game.check_running()
+            mark = manager.send("die")
+            box = answer_the_terminate_box(session, game)
+            check(spy.seen() == before + [box], f"{what}: windows mapped after the log-off: {spy.seen()}")
+        figure(f"{what}: the game leaves the session", manager.wait_for("closed", 2, after=mark))
+        manager.close()
+
+
 def case_exit_esci(session, binary):
     game = Game(session, binary)
     board = wait_for_board(session)
@@ -490,9 +522,47 @@ def case_no_display(_binary_dir, binary):
         check(len(lines) == 1 and lines[0].startswith("frobbi: "), f"{what}: not one line from frobbi")
 
 
+def case_wayland(_no_session, binary):
+    """On a Wayland desktop with XWayland the game is an X client, where its windows have their places;
+    a platform the user chose is the one it runs on; with Wayland alone it runs there."""
+    def stop(desktop, game):
+        desktop.processes.remove(("frobbi", game.process))
+        end(game.process, gentle=False)
+
+    with tempfile.TemporaryDirectory(prefix="frobbi-e2e-wayland-") as workdir, WestonSession(workdir) as desktop:
+        game = Game(desktop, binary)
+        platform = poll(lambda: desktop.platform_of(game.process.pid), 10, "Qt loads a platform plugin")
+        figure("platform with both displays", platform)
+        check(platform == "xcb", f"with XWayland there the game runs on {platform}, not on the X display")
+        splash = poll(lambda: next(iter(desktop.visible_windows_of(game.process.pid)), None), 10,
+                      "the splash is mapped on the XWayland display")
+        hints = desktop.run("xprop", "-id", str(splash), "WM_NORMAL_HINTS")
+        figure("splash's place asked of the compositor", hints.split("location:")[-1].split("\n")[0].strip())
+        check(desktop.name(splash) == "frobbi" and f"location: {px(4725)}, {px(4125)}" in hints,
+              f"the splash does not ask for its place:\n{hints}")
+        board = poll(lambda: next((w for w in desktop.visible_windows_of(game.process.pid)
+                                   if desktop.name(w) == BOARD), None), 8, "the board is mapped on XWayland")
+        figure("board on XWayland (x, y, w, h)", desktop.client_geometry(board))
+        game.check_running()
+        stop(desktop, game)
+
+        for what, extra, expected in [("the user's choice of Wayland", {"QT_QPA_PLATFORM": "wayland"}, "wayland"),
+                                      ("the user's choice of X", {"QT_QPA_PLATFORM": "xcb"}, "xcb"),
+                                      ("Wayland alone", {"DISPLAY": None}, "wayland")]:
+            game = Game(desktop, binary, extra)
+            platform = poll(lambda: desktop.platform_of(game.process.pid), 10, f"{what}: a platform plugin loads")
+            figure(f"platform with {what}", platform)
+            check(platform == expected, f"{what}: the game runs on {platform}, not on {expected}")
+            time.sleep(3)  # past the splash's hand-over to the board
+            game.check_running()
+            x_windows = desktop.visible_windows_of(game.process.pid)
+            check((expected == "xcb") == bool(x_windows), f"{what}: the game's X windows: {x_windows}")
+            stop(desktop, game)
+
+
 CASES = {name[len("case_"):].replace("_", "-"): function
          for name, function in globals().items() if name.startswith("case_")}
-WITHOUT_X = {"no-display"}
+WITHOUT_X = {"no-display", "wayland"}
 
 
 def main(argv):
