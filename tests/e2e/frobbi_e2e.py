@@ -523,7 +523,8 @@ def case_no_display(_binary_dir, binary):
 
 
 def case_wayland(_no_session, binary):
-    """On a Wayland desktop with XWayland the game is an X client, where its windows have their places;
+    """On a Wayland desktop with XWayland the game is an X client, where its windows have their places
+    (the splash's outer corner lies its drawn edge out from its client area);
     a platform the user chose is the one it runs on; with Wayland alone it runs there."""
     def stop(desktop, game):
         desktop.processes.remove(("frobbi", game.process))
@@ -538,7 +539,7 @@ def case_wayland(_no_session, binary):
                       "the splash is mapped on the XWayland display")
         hints = desktop.run("xprop", "-id", str(splash), "WM_NORMAL_HINTS")
         figure("splash's place asked of the compositor", hints.split("location:")[-1].split("\n")[0].strip())
-        check(desktop.name(splash) == "frobbi" and f"location: {px(4725)}, {px(4125)}" in hints,
+        check(desktop.name(splash) == "frobbi" and f"location: {px(4725) - DIALOG_EDGE}, {px(4125) - DIALOG_EDGE}" in hints,
               f"the splash does not ask for its place:\n{hints}")
         board = poll(lambda: next((w for w in desktop.visible_windows_of(game.process.pid)
                                    if desktop.name(w) == BOARD), None), 8, "the board is mapped on XWayland")
