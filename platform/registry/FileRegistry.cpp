@@ -1,18 +1,26 @@
+// Built where the system has no registry of its own; on Windows this file is empty.
+#ifndef _WIN32
+
 #include "FileRegistry.h"
+
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace platform::registry {
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string readFile(const std::filesystem::path& path) {
+    RegularFile file(path);
+    std::string text;
+    char chunk[1 << 16];
+    for (std::size_t got; (got = file.read(chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, got);
+    }
+    return text;
 }
 
 std::optional<std::uint32_t> predefinedRoot(KeyHandle handle) {
@@ -134,3 +142,5 @@ Status FileRegistry::closeKey(KeyHandle key) {
 }
 
 } // namespace platform::registry
+
+#endif
