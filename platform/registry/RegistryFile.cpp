@@ -322,7 +322,7 @@ private:
     }
 
     // After "hex": ":bytes" for raw bytes or "(type):bytes"; a line ending in a backslash goes on in the
-    // next.
+    // next, unless that one starts a section.
     std::optional<RegistryValue> hexValue(std::string_view rest) {
         RegistryValue value;
         value.type = REG_BINARY;
@@ -342,7 +342,9 @@ private:
         std::string joined(rest.substr(1));
         while (!joined.empty() && joined.back() == '\\') {
             joined.pop_back();
-            if (next_ == lines_.size()) {
+            // A value cut short by the end of the file or by a section header is no value; the header
+            // is still read as one.
+            if (next_ == lines_.size() || trim(lines_[next_]).starts_with('[')) {
                 return std::nullopt;
             }
             joined += trim(lines_[next_++]);

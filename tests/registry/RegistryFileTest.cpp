@@ -125,6 +125,15 @@ const ReaderCase readerCases[] = {
     {"DeletedValue", v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"1\"\n\"s\"=-\n", "A", "s", ok, missing, 0, ""},
     {"DeletedKey", v5 + "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"1\"\n[-HKEY_LOCAL_MACHINE\\A]\n", "A\\B", "s",
      missing, 0, 0, ""},
+    {"ContinuationEndsAtASection",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n[HKEY_LOCAL_MACHINE\\B]\n\"s\"=\"b\"\n", "B", "s", ok,
+     ok, reg::REG_SZ, "b\0"s},
+    {"ValueCutByASectionIsMalformed",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n  [HKEY_LOCAL_MACHINE\\B]\n", "A", "h", ok, missing, 0,
+     ""},
+    {"NextKeysValuesStayOutOfTheCutValuesKey",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n[HKEY_LOCAL_MACHINE\\B]\n\"s\"=\"b\"\n", "A", "s", ok,
+     missing, 0, ""},
     {"Utf16File",
      "\xff\xfe"
      "W\0i\0n\0d\0o\0w\0s\0 \0R\0e\0g\0i\0s\0t\0r\0y\0 \0E\0d\0i\0t\0o\0r\0 \0V\0e\0r\0s\0i\0o\0n\0 \0"
