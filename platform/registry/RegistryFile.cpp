@@ -245,16 +245,17 @@ private:
         return &it->second;
     }
 
+    // The key and every key below it: one range in name order, from the key itself to the last name that
+    // starts with the key and a backslash ('\\' + 1 is ']'). Keys that only start with the same letters
+    // lie outside it and are never visited.
     void removeTree(std::uint32_t root, const std::string& folded) {
         auto& keys = file_.keys_;
-        for (auto it = keys.lower_bound({root, folded}); it != keys.end() && it->first.first == root;) {
-            const std::string& path = it->first.second;
-            const bool inTree = folded.empty() || path == folded || path.starts_with(folded + '\\');
-            if (!inTree && !path.starts_with(folded)) {
-                break;
-            }
-            it = inTree ? keys.erase(it) : std::next(it);
+        if (folded.empty()) {
+            keys.erase(keys.lower_bound({root, {}}), keys.lower_bound({root + 1, {}}));
+            return;
         }
+        keys.erase({root, folded});
+        keys.erase(keys.lower_bound({root, folded + '\\'}), keys.lower_bound({root, folded + ']'}));
     }
 
     // A value line is read (continuation lines included) even under an unreachable section, so that its

@@ -72,6 +72,15 @@ TEST_P(RegistryFileReader, Reads) {
 }
 
 const reg::Status ok = reg::status::success;
+
+// Keys whose names start with "B" around a deletion of A\B: only B and the keys below it go.
+const std::string deletionFile = "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"B\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B\\D]\n\"s\"=\"B\\\\D\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\BC]\n\"s\"=\"BC\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B C]\n\"s\"=\"B C\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B!]\n\"s\"=\"B!\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B]]\n\"s\"=\"B]\"\n"
+                                 "[-HKEY_LOCAL_MACHINE\\a\\b]\n";
 const reg::Status missing = reg::status::fileNotFound;
 
 const ReaderCase readerCases[] = {
@@ -134,6 +143,16 @@ const ReaderCase readerCases[] = {
     {"NextKeysValuesStayOutOfTheCutValuesKey",
      v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n[HKEY_LOCAL_MACHINE\\B]\n\"s\"=\"b\"\n", "A", "s", ok,
      missing, 0, ""},
+    {"DeletionTakesTheKeysBelow", v5 + deletionFile, "A\\B\\D", "s", missing, 0, 0, ""},
+    {"DeletionTakesTheKeyItself", v5 + deletionFile, "A\\B", "s", missing, 0, 0, ""},
+    {"DeletionSparesAKeyWithALongerName", v5 + deletionFile, "A\\BC", "s", ok, ok, reg::REG_SZ, "BC\0"s},
+    {"DeletionSparesAKeyWithABlankAfterTheName", v5 + deletionFile, "A\\B C", "s", ok, ok, reg::REG_SZ,
+     "B C\0"s},
+    {"DeletionSparesAKeyWithAMarkAfterTheName", v5 + deletionFile, "A\\B!", "s", ok, ok, reg::REG_SZ,
+     "B!\0"s},
+    {"DeletionSparesAKeyAfterTheBackslash", v5 + deletionFile, "A\\B]", "s", ok, ok, reg::REG_SZ, "B]\0"s},
+    {"KeyMadeAgainAfterItsDeletion", v5 + deletionFile + "[HKEY_LOCAL_MACHINE\\a\\b]\n\"s\"=\"again\"\n",
+     "A\\B", "s", ok, ok, reg::REG_SZ, "again\0"s},
     {"Utf16File",
      "\xff\xfe"
      "W\0i\0n\0d\0o\0w\0s\0 \0R\0e\0g\0i\0s\0t\0r\0y\0 \0E\0d\0i\0t\0o\0r\0 \0V\0e\0r\0s\0i\0o\0n\0 \0"
