@@ -2,6 +2,7 @@
 
 #include "FileTest.h"
 
+#include "PathEnd.h"
 #include "WindowsPath.h"
 #include "platform/RuntimeError.h"
 
@@ -37,7 +38,8 @@ bool matchesWildcards(const std::string& pattern, const std::string& name) {
 
 } // namespace
 
-std::string findFirstFile(const std::string& pattern) {
+std::string findFirstFile(const std::string& fullText) {
+    const std::string pattern = pathUpToFirstZero(fullText);
     if (pattern.empty()) {
         throw badFileName();
     }

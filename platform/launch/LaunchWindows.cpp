@@ -2,6 +2,7 @@
 #ifdef _WIN32
 
 #include "FileTest.h"
+#include "PathEnd.h"
 #include "ProgramStart.h"
 #include "platform/RuntimeError.h"
 
@@ -9,7 +10,8 @@
 
 namespace platform::launch {
 
-TaskId startProgram(const std::string& path) {
+TaskId startProgram(const std::string& fullText) {
+    const std::string path = pathUpToFirstZero(fullText);
     if (path.empty()) {
         throw invalidProcedureCall();
     }
@@ -34,7 +36,8 @@ TaskId startProgram(const std::string& path) {
     return process.dwProcessId;
 }
 
-std::string findFirstFile(const std::string& pattern) {
+std::string findFirstFile(const std::string& fullText) {
+    const std::string pattern = pathUpToFirstZero(fullText);
     if (pattern.empty()) {
         throw badFileName();
     }

@@ -2,6 +2,7 @@
 
 #include "ProgramStart.h"
 
+#include "PathEnd.h"
 #include "WindowsPath.h"
 #include "platform/RuntimeError.h"
 
@@ -102,7 +103,8 @@ TaskId spawnDetached(const fs::path& file) {
 
 } // namespace
 
-TaskId startProgram(const std::string& path) {
+TaskId startProgram(const std::string& fullText) {
+    const std::string path = pathUpToFirstZero(fullText);
     if (path.empty()) {
         throw invalidProcedureCall();
     }

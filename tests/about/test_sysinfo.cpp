@@ -44,9 +44,9 @@ std::string quoted(const std::string& text) {
     return out + '"';
 }
 
-// The ANSI bytes of a string and its 0, as a REGEDIT4 file writes an expandable string.
-std::string expandable(const std::string& text) {
-    std::string out = "hex(2):";
+// The ANSI bytes of a string and its 0, as a REGEDIT4 file writes a string value of `type` in hex.
+std::string hexString(int type, const std::string& text) {
+    std::string out = "hex(" + std::to_string(type) + "):";
     char byte[4];
     for (const char c : text) {
         std::snprintf(byte, sizeof byte, "%02x,", static_cast<unsigned char>(c));
@@ -97,7 +97,7 @@ void pressSystemInfo(Opened& rig) {
     QTest::mouseClick(rig.about.cmdSysInfo.widget(), Qt::LeftButton);
 }
 
-enum class PathValue { absent, tool, missingFile, toolAsExpandable };
+enum class PathValue { absent, tool, missingFile, toolAsExpandable, toolWithTwoTerminators };
 enum class FolderValue { absent, holdsTheTool, empty };
 enum class Starts { nothing, pathTool, folderTool };
 
@@ -120,6 +120,8 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
         {"neither value", PathValue::absent, FolderValue::absent, Starts::nothing},
         {"PATH an expandable string", PathValue::toolAsExpandable, FolderValue::holdsTheTool,
          Starts::nothing},
+        {"PATH stored with two terminators", PathValue::toolWithTwoTerminators, FolderValue::holdsTheTool,
+         Starts::pathTool},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,8 +130,10 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
         const std::string toolPath = windowsStyle(machine.pathTool);
         const std::string pathData = c.path == PathValue::tool               ? quoted(toolPath)
                                      : c.path == PathValue::missingFile      ? quoted(toolPath + " not there")
-                                     : c.path == PathValue::toolAsExpandable ? expandable(toolPath)
-                                                                             : "";
+                                     : c.path == PathValue::toolAsExpandable ? hexString(2, toolPath)
+                                     : c.path == PathValue::toolWithTwoTerminators
+                                         ? hexString(1, toolPath + '\0')
+                                         : "";
         const std::string folderData =
             c.folder == FolderValue::holdsTheTool ? quoted(windowsStyle(machine.toolFolder))
             : c.folder == FolderValue::empty      ? quoted(windowsStyle(machine.emptyFolder))
