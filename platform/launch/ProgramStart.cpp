@@ -20,13 +20,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file that `path` names, matched without regard to case where no exact name is there.
+// The file that `path` names, matched without regard to case where no exact name is there. A regular file
+// comes before a folder or other entry of the same name in another case, so that the program started is
+// the file that the file test finds; only where there is no such file does the start try what is there,
+// and fail on it.
 std::optional<fs::path> resolveProgram(const WindowsPath& path) {
     const auto folder = resolveFolders(path);
     if (!folder || path.name.empty()) {
         return std::nullopt;
     }
-    return findEntry(*folder, path.name, false);
+    if (auto file = findEntry(*folder, path.name, EntryKind::regularFile)) {
+        return file;
+    }
+    return findEntry(*folder, path.name, EntryKind::any);
 }
 
 // What the helper processes tell the caller through the pipe.

@@ -56,8 +56,9 @@ std::string hexString(int type, const std::string& text) {
 }
 
 // The scratch folder of one test: the tool where PATH names it, a folder that holds MSINFO32.EXE (in
-// another case, as a folder may spell it), an empty folder, another tool to prove the registry is read
-// at every press, and the registry file, which the rig's program reads.
+// another case, as a folder may spell it, beside a folder of that name in a third case), an empty folder,
+// another tool to prove the registry is read at every press, and the registry file, which the rig's
+// program reads.
 struct Machine {
     testing_support::ScratchFolder scratch;
     fs::path pathTool = tool("Shared Tools/msinfo/path tool", "path tool ran");
@@ -68,6 +69,8 @@ struct Machine {
 
     explicit Machine(Opened& rig) {
         fs::create_directories(emptyFolder);
+        // A folder whose name differs from the tool's only in case, first in name order: not the tool.
+        fs::create_directories(toolFolder / "MSINFO32.exe");
         // The program holds the rig's registry: point that one at this machine's file.
         rig.registry = platform::registry::FileRegistry(registryFile);
     }
