@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,28 @@ void sendReport(int fd, char kind, int value) {
     [[maybe_unused]] const ssize_t written = write(fd, &report, sizeof report);
 }
 
+// The highest descriptor number this process may have open.
+int highestDescriptor() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur > 1 << 20) {
+        return (1 << 20) - 1;
+    }
+    return static_cast<int>(limit.rlim_cur) - 1;
+}
+
+// The started program inherits standard input, output and error and nothing else, whatever the rest of
+// the program opened and however: every other descriptor closes at the exec. Marking them rather than
+// closing them keeps the report pipe open until the exec has worked. Async-signal-safe: runs in the child.
+void closeAllButStandardOnExec(int lastDescriptor) {
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
+        return;
+    }
+    for (int fd = 3; fd <= lastDescriptor; ++fd) { // kernels without close_range's flag
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+}
+
 // Forks twice so that the program is nobody's child here and leaves no zombie behind; the pipe closes on
 // exec, so the caller learns synchronously whether the exec worked. Between fork and exec only
 // async-signal-safe calls run.
@@ -54,6 +77,7 @@ TaskId spawnDetached(const fs::path& file) {
     char* const argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
     sigset_t noSignals;
     sigemptyset(&noSignals);
+    const int lastDescriptor = highestDescriptor();
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -69,6 +93,7 @@ TaskId spawnDetached(const fs::path& file) {
         const pid_t program = fork();
         if (program == 0) {
             sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+            closeAllButStandardOnExec(lastDescriptor);
             execve(fileName.c_str(), argv, environ);
             sendReport(fds[1], 'E', errno);
             _exit(127);
