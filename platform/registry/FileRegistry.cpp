@@ -3,6 +3,7 @@
 
 #include "FileRegistry.h"
 
+#include "KeyLookup.h"
 #include "RegularFile.h"
 
 #include <algorithm>
@@ -12,16 +13,6 @@
 namespace platform::registry {
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    RegularFile file(path);
-    std::string text;
-    char chunk[1 << 16];
-    for (std::size_t got; (got = file.read(chunk, sizeof chunk)) > 0;) {
-        text.append(chunk, got);
-    }
-    return text;
-}
 
 std::optional<std::uint32_t> predefinedRoot(KeyHandle handle) {
     for (const std::uint32_t root :
@@ -85,17 +76,20 @@ Status FileRegistry::openKey(KeyHandle root, const std::string& subKey, std::uin
     }
 
     const auto path = joinPath(basePath, subKey);
-    const RegistryFile file = RegistryFile::parse(file_.empty() ? std::string() : readFile(file_));
-    if (!path || !file.keyExists(rootValue, *path)) {
+    if (!path) {
+        return status::fileNotFound;
+    }
+    KeyLookup lookup(rootValue, *path);
+    if (RegularFile file(file_); file.isOpen()) {
+        readRegistryFile(file, lookup);
+    }
+    if (!lookup.exists()) {
         return status::fileNotFound;
     }
     if ((access & ~KEY_READ) != 0) {
         return status::accessDenied;
     }
-    OpenKey opened{rootValue, *path, {}};
-    if (const RegistryKey* found = file.findKey(rootValue, *path)) {
-        opened.values = found->values;
-    }
+    OpenKey opened{rootValue, *path, std::move(lookup.values())};
     *key = nextHandle_;
     nextHandle_ += 4;
     openKeys_.emplace(*key, std::move(opened));

@@ -6,22 +6,24 @@
 
 #ifndef _WIN32
 
+#include "ByteSource.h"
+
 #include <cstddef>
 #include <filesystem>
 
 namespace platform::registry {
 
-class RegularFile {
+class RegularFile : public ByteSource {
 public:
     explicit RegularFile(const std::filesystem::path& path);
-    ~RegularFile();
+    ~RegularFile() override;
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
 
     // Up to `size` bytes into `buffer`; 0 at the end, on a read error or when no file is open.
-    std::size_t read(char* buffer, std::size_t size);
+    std::size_t read(char* buffer, std::size_t size) override;
 
 private:
     int fd_ = -1;
