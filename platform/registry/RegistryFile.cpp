@@ -42,12 +42,26 @@ bool onOneLine(std::string_view path, std::string_view folded) {
     return startsWithNoCase(path.substr(0, shorter), folded.substr(0, shorter));
 }
 
+bool isBlank(unsigned c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+const std::pair<std::string_view, std::uint32_t> roots[] = {
+    {"hkey_classes_root", HKEY_CLASSES_ROOT},     {"hkey_current_user", HKEY_CURRENT_USER},
+    {"hkey_local_machine", HKEY_LOCAL_MACHINE},   {"hkey_users", HKEY_USERS},
+    {"hkey_current_config", HKEY_CURRENT_CONFIG},
+};
+
+std::string_view rootName(std::uint32_t root) {
+    for (const auto& [name, value] : roots) {
+        if (value == root) {
+            return name;
+        }
+    }
+    return {};
+}
+
 std::optional<std::uint32_t> rootByName(std::string_view name) {
-    static const std::pair<std::string_view, std::uint32_t> roots[] = {
-        {"hkey_classes_root", HKEY_CLASSES_ROOT},     {"hkey_current_user", HKEY_CURRENT_USER},
-        {"hkey_local_machine", HKEY_LOCAL_MACHINE},   {"hkey_users", HKEY_USERS},
-        {"hkey_current_config", HKEY_CURRENT_CONFIG},
-    };
     for (const auto& [rootName, value] : roots) {
         if (name.size() == rootName.size() && startsWithNoCase(name, rootName)) {
             return value;
@@ -143,7 +157,15 @@ namespace {
 class RegistryFileReader {
 public:
     RegistryFileReader(RegistryText& text, RegistryImport& import, bool unicode)
-        : text_(text), import_(import), focus_(import.focus()), unicode_(unicode) {}
+        : text_(text), import_(import), focus_(import.focus()), unicode_(unicode) {
+        if (focus_) {
+            focusName_ = std::string(rootName(focus_->root));
+            if (!focus_->foldedPath.empty()) {
+                focusName_ += '\\';
+                focusName_ += focus_->foldedPath;
+            }
+        }
+    }
 
     // Outside a wanted section only section headers matter, so everything up to the next is skipped.
     void run() {
@@ -152,7 +174,11 @@ public:
                 return;
             }
             pending_ = false;
-            const std::string_view line = trim(line_.text);
+            if (focus_ && !line_.cut && isOffFocus(line_)) {
+                wanted_ = false;
+                continue;
+            }
+            const std::string_view line = trim(text_.decode(line_));
             if (line.empty() || line.front() == ';') {
                 continue;
             }
@@ -165,6 +191,54 @@ public:
     }
 
 private:
+    // A section header that is certainly off the focused key's line, told from the file's own units
+    // without decoding the line: its name differs from the key's full name in an ASCII character before
+    // either ends. Anything else is read in full.
+    bool isOffFocus(const TextLine& line) const {
+        const std::size_t units = line.units();
+        std::size_t i = 0;
+        while (i < units && isBlank(line.unit(i))) {
+            ++i;
+        }
+        if (i == units || line.unit(i) != '[') {
+            return false;
+        }
+        if (++i < units && line.unit(i) == '-') {
+            ++i;
+        }
+        const std::size_t differs = line.width == 1 ? firstDifference<1>(line.raw, i, focusName_)
+                                                    : firstDifference<2>(line.raw, i, focusName_);
+        if (differs == std::string_view::npos) {
+            return false;
+        }
+        // A ']' that ends the header ends a key above the focused one.
+        if (line.unit(differs) != ']') {
+            return true;
+        }
+        for (i = differs + 1; i < units && isBlank(line.unit(i)); ++i) {
+        }
+        return i < units;
+    }
+
+    // Where the units of `raw` from `start` on first differ from `name`, without regard to ASCII case;
+    // npos when either ends first or a character that is not ASCII comes first.
+    template <std::size_t width>
+    static std::size_t firstDifference(std::string_view raw, std::size_t start, std::string_view name) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(raw.data());
+        const std::size_t units = std::min(raw.size() / width - start, name.size());
+        for (std::size_t k = 0; k < units; ++k) {
+            const unsigned char low = bytes[(start + k) * width];
+            const auto wanted = static_cast<unsigned char>(name[k]);
+            if ((width == 2 && bytes[(start + k) * width + 1] != 0) || ((low | wanted) & 0x80)) {
+                return std::string_view::npos;
+            }
+            if (static_cast<unsigned char>(foldedChar(static_cast<char>(low))) != wanted) {
+                return start + k;
+            }
+        }
+        return std::string_view::npos;
+    }
+
     bool section(std::string_view line) {
         if (line.back() != ']') {
             return false;
@@ -275,24 +349,23 @@ private:
         }
         std::string joined(rest.substr(1));
         bool readable = true;
-        while (!joined.empty() && joined.back() == '\\') {
-            joined.pop_back();
+        for (bool goesOn = joined.ends_with('\\'); goesOn;) {
             if (!text_.nextLine(line_) || line_.cut) {
                 return std::nullopt;
             }
-            const std::string_view next = trim(line_.text);
+            const std::string_view next = trim(text_.decode(line_));
             if (next.starts_with('[')) {
                 pending_ = true;
                 return std::nullopt;
             }
+            goesOn = next.ends_with('\\');
             // Too long a value is still followed to its end, so that its lines are not read as lines of
             // their own.
             readable = readable && joined.size() + next.size() <= maxLineBytes;
-            if (!readable) {
-                joined.assign(next.ends_with('\\') ? "\\" : "");
-                continue;
+            if (readable) {
+                joined.pop_back();
+                joined += next;
             }
-            joined += next;
         }
         auto bytes = readable ? parseHexBytes(joined) : std::nullopt;
         if (!bytes) {
@@ -311,6 +384,7 @@ private:
     RegistryImport& import_;
     const RegistryImport::Focus* focus_;
     bool unicode_;
+    std::string focusName_; // the focused key's full name, root included, folded
     TextLine line_;
     bool pending_ = false; // line_ is a section header that ended a value and is still to be read
     bool wanted_ = false;
@@ -324,7 +398,7 @@ void readRegistryFile(ByteSource& bytes, RegistryImport& import) {
     if (!text.nextLine(first) || first.cut) {
         return;
     }
-    const std::string_view header = trim(first.text);
+    const std::string_view header = trim(text.decode(first));
     const bool unicode = header == "Windows Registry Editor Version 5.00";
     if (!unicode && header != "REGEDIT4") {
         return;

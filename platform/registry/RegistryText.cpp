@@ -6,7 +6,7 @@ namespace platform::registry {
 
 namespace {
 
-constexpr std::size_t pieceBytes = 1 << 18;
+constexpr std::size_t pieceBytes = 1 << 19;
 constexpr std::size_t npos = std::string::npos;
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -31,10 +31,19 @@ void appendUtf8(std::string& out, char32_t c) {
 
 void appendUtf16AsUtf8(std::string& out, const unsigned char* bytes, std::size_t size) {
     const std::size_t units = size / 2;
+    std::size_t ascii = 0; // the common case, written straight into place
+    while (ascii < units && bytes[2 * ascii + 1] == 0 && bytes[2 * ascii] < 0x80) {
+        ++ascii;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + ascii);
+    for (std::size_t i = 0; i < ascii; ++i) {
+        out[start + i] = static_cast<char>(bytes[2 * i]);
+    }
     auto unit = [bytes](std::size_t i) {
         return static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     };
-    for (std::size_t i = 0; i < units; ++i) {
+    for (std::size_t i = ascii; i < units; ++i) {
         const char32_t u = unit(i);
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
             appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
@@ -64,15 +73,15 @@ unsigned RegistryText::unit(std::size_t at) const {
     return width_ == 1 ? byte(at) : byte(at) | byte(at + 1) << 8;
 }
 
-std::size_t RegistryText::findNewline(std::size_t from) const {
+std::size_t RegistryText::findUnit(char wanted, std::size_t from) const {
     const char* data = buffer_.data();
     if (width_ == 1) {
-        const void* found = from < end_ ? std::memchr(data + from, '\n', end_ - from) : nullptr;
+        const void* found = from < end_ ? std::memchr(data + from, wanted, end_ - from) : nullptr;
         return found ? static_cast<const char*>(found) - data : npos;
     }
-    // A '\n' byte counts only as the low byte of a whole unit whose high byte is 0.
+    // The byte counts only as the low byte of a whole unit whose high byte is 0.
     for (std::size_t at = from; at + 1 < end_;) {
-        const void* found = std::memchr(data + at, '\n', end_ - 1 - at);
+        const void* found = std::memchr(data + at, wanted, end_ - 1 - at);
         if (!found) {
             return npos;
         }
@@ -106,27 +115,31 @@ bool RegistryText::fill() {
     return true;
 }
 
-std::string_view RegistryText::decode(std::size_t from, std::size_t to) {
-    if (width_ == 1) {
-        return {buffer_.data() + from, to - from};
+TextLine RegistryText::lineAt(std::size_t from, std::size_t to, bool cut) const {
+    return {{buffer_.data() + from, to - from}, width_, cut};
+}
+
+std::string_view RegistryText::decode(const TextLine& line) {
+    if (line.width == 1) {
+        return line.raw;
     }
     decoded_.clear();
-    appendUtf16AsUtf8(decoded_, reinterpret_cast<const unsigned char*>(buffer_.data()) + from, to - from);
+    appendUtf16AsUtf8(decoded_, reinterpret_cast<const unsigned char*>(line.raw.data()), line.raw.size());
     return decoded_;
 }
 
 bool RegistryText::nextLine(TextLine& line) {
     skipRestOfCutLine();
     for (std::size_t scanned = 0;;) { // bytes from pos_ on known to hold no '\n'
-        if (const std::size_t newline = findNewline(pos_ + scanned); newline != npos) {
+        if (const std::size_t newline = findUnit('\n', pos_ + scanned); newline != npos) {
             const bool cut = newline - pos_ > maxLineBytes;
-            line = {decode(pos_, cut ? pos_ + maxLineBytes : newline), cut};
+            line = lineAt(pos_, cut ? pos_ + maxLineBytes : newline, cut);
             pos_ = newline + width_;
             return true;
         }
         scanned = unitsEnd() - pos_;
         if (scanned > maxLineBytes) {
-            line = {decode(pos_, pos_ + maxLineBytes), true};
+            line = lineAt(pos_, pos_ + maxLineBytes, true);
             restToSkip_ = true; // at the next call, so that a caller who stops here reads no further
             return true;
         }
@@ -135,7 +148,7 @@ bool RegistryText::nextLine(TextLine& line) {
             if (last == pos_) {
                 return false;
             }
-            line = {decode(pos_, last), false};
+            line = lineAt(pos_, last, false);
             pos_ = end_;
             return true;
         }
@@ -148,7 +161,7 @@ void RegistryText::skipRestOfCutLine() {
     }
     restToSkip_ = false;
     while (true) {
-        if (const std::size_t newline = findNewline(pos_); newline != npos) {
+        if (const std::size_t newline = findUnit('\n', pos_); newline != npos) {
             pos_ = newline + width_;
             return;
         }
@@ -160,30 +173,27 @@ void RegistryText::skipRestOfCutLine() {
     }
 }
 
+// Looks for '[' rather than for line ends, as sections are far fewer than lines, and looks back from each
+// over blanks for the line end before it.
 bool RegistryText::skipToSection() {
     skipRestOfCutLine();
-    bool atLineStart = true; // only blanks since the last '\n'
-    while (true) {
-        while (pos_ + width_ <= end_) {
-            if (atLineStart) {
-                const unsigned u = unit(pos_);
-                if (u == '[') {
-                    return true;
-                }
-                if (isBlankUnit(u)) {
-                    pos_ += width_;
-                    continue;
-                }
-                atLineStart = false;
-            }
-            const std::size_t newline = findNewline(pos_);
-            if (newline == npos) {
-                pos_ = unitsEnd();
-                break;
-            }
-            pos_ = newline + width_;
-            atLineStart = true;
+    bool blankRun = true; // pos_ is at a line start, or only blanks lie between it and one
+    const auto startsLine = [this, &blankRun](std::size_t at) {
+        while (at > pos_ && isBlankUnit(unit(at - width_))) {
+            at -= width_;
         }
+        return at > pos_ ? unit(at - width_) == '\n' : blankRun;
+    };
+    while (true) {
+        for (std::size_t at = findUnit('[', pos_); at != npos; at = findUnit('[', at + width_)) {
+            if (startsLine(at)) {
+                pos_ = at;
+                return true;
+            }
+        }
+        const std::size_t last = unitsEnd();
+        blankRun = startsLine(last);
+        pos_ = last;
         if (!fill()) {
             return false;
         }

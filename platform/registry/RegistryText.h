@@ -20,9 +20,17 @@ void appendUtf16AsUtf8(std::string& out, const unsigned char* bytes, std::size_t
 // Lines longer than this many bytes of the file are not read: only their start is kept.
 inline constexpr std::size_t maxLineBytes = 1 << 20;
 
+// A line as the file holds it; RegistryText::decode gives its text. Valid until the next call.
 struct TextLine {
-    std::string_view text; // valid until the next call
-    bool cut = false;      // longer than maxLineBytes: `text` is its start
+    std::string_view raw;  // its bytes in the file's encoding
+    std::size_t width = 1; // bytes to a unit
+    bool cut = false;      // longer than maxLineBytes: `raw` is its start
+
+    std::size_t units() const { return raw.size() / width; }
+    unsigned unit(std::size_t i) const {
+        const auto byte = [this](std::size_t at) { return static_cast<unsigned char>(raw[at]); };
+        return width == 1 ? byte(i) : byte(2 * i) | byte(2 * i + 1) << 8;
+    }
 };
 
 class RegistryText {
@@ -33,6 +41,8 @@ public:
 
     // The next line, without its '\n'; false at the end of the text.
     bool nextLine(TextLine& line);
+    // Its text in UTF-8; valid until the next call.
+    std::string_view decode(const TextLine& line);
 
     // Moves past every line up to the next one whose first character other than a blank (space, tab,
     // carriage return) is '['; false when there is none. Nothing in between is decoded or kept.
@@ -41,13 +51,13 @@ public:
 private:
     unsigned unit(std::size_t at) const;
     bool isBlankUnit(unsigned u) const { return u == ' ' || u == '\t' || u == '\r'; }
-    // The first '\n' in [from, end_) on a unit boundary, or npos.
-    std::size_t findNewline(std::size_t from) const;
+    // The first unit `wanted` in [from, end_), or npos.
+    std::size_t findUnit(char wanted, std::size_t from) const;
     // The end of the whole units in the buffer.
     std::size_t unitsEnd() const { return end_ - (end_ - pos_) % width_; }
     // Reads more after what is left from pos_ on, which moves to the front; false when nothing came.
     bool fill();
-    std::string_view decode(std::size_t from, std::size_t to);
+    TextLine lineAt(std::size_t from, std::size_t to, bool cut) const;
     void skipRestOfCutLine();
 
     ByteSource& bytes_;

@@ -171,6 +171,12 @@ const ReaderCase readerCases[] = {
     {"ValuesAfterADeletionGoNowhere",
      v5 + "[HKEY_LOCAL_MACHINE\\A]\n[-HKEY_LOCAL_MACHINE\\A\\X]\n\"s\"=\"x\"\n", "A", "s", ok, missing, 0,
      ""},
+    {"DeletionAboveWithBlanksAfterIt",
+     v5 + "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"1\"\n  [-hkey_local_machine\\a] \t\r\n", "A\\B", "s", missing,
+     0, 0, ""},
+    {"SectionOfAKeyNamedWithABracket",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]x]\n\"s\"=\"1\"\n[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"2\"\n", "A]x", "s", ok,
+     ok, reg::REG_SZ, "1\0"s},
     {"OtherRootsAreOtherKeys", v5 + "[HKEY_CURRENT_USER\\A]\n\"s\"=\"u\"\n", "A", "s", missing, 0, 0, ""},
     {"Utf16File",
      "\xff\xfe"
