@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -16,8 +17,11 @@ public:
     using Keys = std::map<std::pair<std::uint32_t, std::string>, Values>;    // by root and folded path
 
     const Keys& keys() const { return keys_; }
+    // Every key that a section or a deletion named, whether it is still there or not.
+    const std::set<std::pair<std::uint32_t, std::string>>& named() const { return named_; }
 
     bool section(std::uint32_t root, const std::string& foldedPath) override {
+        named_.emplace(root, foldedPath);
         // The keys on the way to it are made too.
         for (std::size_t slash = foldedPath.find('\\'); slash != std::string::npos;
              slash = foldedPath.find('\\', slash + 1)) {
@@ -30,6 +34,7 @@ public:
     // The key and the keys below it: from the key to the last name that starts with it and a backslash
     // ('\\' + 1 is ']').
     void removeKey(std::uint32_t root, const std::string& foldedPath) override {
+        named_.emplace(root, foldedPath);
         current_ = nullptr;
         if (foldedPath.empty()) {
             keys_.erase(keys_.lower_bound({root, {}}), keys_.lower_bound({root + 1, {}}));
@@ -53,6 +58,7 @@ public:
 
 private:
     Keys keys_;
+    std::set<std::pair<std::uint32_t, std::string>> named_;
     Values* current_ = nullptr;
 };
 

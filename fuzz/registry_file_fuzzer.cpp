@@ -1,7 +1,7 @@
 // libFuzzer target for the registry file reader: any bytes as a registry file. Besides not crashing,
-// leaking or hanging, every key that the whole file keeps must open through the file registry, which
-// looks up one key in a single reading, and every value of it must read through GetKeyValue as it was
-// kept, with no key left open.
+// leaking or hanging, the file registry, which looks up one key in a single reading, must agree with the
+// whole file: a key that a section or deletion names opens exactly when the whole file keeps it, and every
+// value of a kept key reads through GetKeyValue as it was kept, with no key left open.
 #include "WholeRegistry.h"
 
 #include "about/GetKeyValue.h"
@@ -41,6 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reg::readRegistryFile(bytes, whole);
 
     reg::FileRegistry registry(scratchFolder().write("registry.reg", text));
+    // Each named key is there for the lookup exactly when it is there in the whole file.
+    int named = readsBack;
+    for (const auto& [root, path] : whole.named()) {
+        if (named-- == 0) {
+            break;
+        }
+        reg::KeyHandle key = 0;
+        const bool opened =
+            registry.openKey(reg::rootKey(root), path, 0, reg::KEY_READ, &key) == reg::status::success;
+        registry.closeKey(key);
+        check(opened == (path.empty() || whole.keys().contains({root, path})));
+    }
     int left = readsBack;
     for (const auto& [where, values] : whole.keys()) {
         if (left-- == 0) {
