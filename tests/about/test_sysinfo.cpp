@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -175,4 +176,27 @@ TEST(AboutSysInfo, EveryPressStartsTheToolAgain) {
     EXPECT_EQ(machine.runs("path tool ran", 2), 2);
     EXPECT_TRUE(rig.boxes.shown.empty());
     EXPECT_TRUE(rig.about.loaded());
+}
+
+// Whatever the registry file's name points at, the press answers at once, and the game runs on.
+TEST(AboutSysInfo, ARegistryThatIsNoFileGivesTheMessage) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& file);
+    } kinds[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a FIFO without a writer", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a dangling link", [](const fs::path& file) { fs::create_symlink("absent.reg", file); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Opened rig;
+        Machine machine(rig);
+        kind.make(machine.registryFile);
+        pressSystemInfo(rig);
+        rig.expectOnlyTheUnavailableBox();
+        EXPECT_TRUE(rig.about.loaded());
+        EXPECT_TRUE(rig.board.loaded());
+    }
 }
