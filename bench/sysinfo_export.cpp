@@ -8,6 +8,7 @@
 #include "ProcessExit.h"
 #include "Program.h"
 #include "RealClock.h"
+#include "RegistryQuoting.h"
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegularFile.h"
 
@@ -23,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using registry_tests::quoted;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t exportBytes = 250'000'000;
@@ -153,18 +155,6 @@ std::string windowsStyle(const fs::path& path) {
     std::string text = path.string();
     std::replace(text.begin(), text.end(), '/', '\\');
     return text;
-}
-
-// A string as an export quotes it.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + '"';
 }
 
 } // namespace

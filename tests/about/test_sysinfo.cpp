@@ -2,6 +2,7 @@
 // records in a file of its own that it ran.
 #include "AboutRig.h"
 #include "LaunchTestSupport.h"
+#include "RegistryQuoting.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 using about_test::Opened;
 using launch_tests::windowsStyle;
 using launch_tests::writeScript;
+using registry_tests::quoted;
 
 // How many times the program that writes `marker` has run; waits until it has run `times` times, for long
 // enough for any machine, so that a program that never runs fails the test instead of hanging it.
@@ -32,17 +34,6 @@ int waitForRuns(const fs::path& marker, int times) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return runs;
-}
-
-// A string as a registry file quotes it.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"')
-            out += '\\';
-        out += c;
-    }
-    return out + '"';
 }
 
 // The ANSI bytes of a string and its 0, as a REGEDIT4 file writes a string value of `type` in hex.

@@ -1,4 +1,5 @@
 // The registry file reader, through the three calls as GetKeyValue makes them.
+#include "ReadValue.h"
 #include "ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
@@ -14,31 +15,8 @@ using namespace std::string_literals;
 
 const std::string v5 = "Windows Registry Editor Version 5.00\r\n\r\n";
 
-struct Read {
-    reg::Status openStatus;
-    reg::Status queryStatus;
-    std::uint32_t type;
-    std::string bytes;
-};
-
-Read readValue(const std::string& fileText, const std::string& key, const std::string& value) {
-    testing_support::ScratchFolder folder;
-    reg::FileRegistry registry(folder.write("registry.reg", fileText));
-    reg::KeyHandle handle = 0;
-    Read read{
-        registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), key, 0, reg::KEY_READ, &handle), -1, 0, {}};
-    if (read.openStatus != reg::status::success) {
-        return read;
-    }
-    std::uint8_t buffer[64] = {};
-    std::uint32_t count = sizeof buffer;
-    read.queryStatus = registry.queryValue(handle, value, &read.type, buffer, &count);
-    if (read.queryStatus == reg::status::success) {
-        read.bytes.assign(reinterpret_cast<const char*>(buffer), count);
-    }
-    registry.closeKey(handle);
-    return read;
-}
+using registry_tests::Read;
+using registry_tests::readValue;
 
 struct ReaderCase {
     const char* id;

@@ -1,6 +1,6 @@
 // The registry file read as a stream: lines across the pieces it is read in, lines too long to read,
 // UTF-16 bytes that look like line ends or section starts, the same file in both encodings.
-#include "ScratchFolder.h"
+#include "ReadValue.h"
 
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegistryText.h"
@@ -26,31 +26,7 @@ std::u16string widened(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
-// The bytes of a value, or its status when it cannot be read.
-struct Query {
-    reg::Status status;
-    std::string bytes;
-};
-
-Query query(const std::string& fileBytes, const std::string& key, const std::string& value) {
-    testing_support::ScratchFolder folder;
-    reg::FileRegistry registry(folder.write("registry.reg", fileBytes));
-    reg::KeyHandle handle = 0;
-    const reg::Status opened =
-        registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), key, 0, reg::KEY_READ, &handle);
-    if (opened != reg::status::success) {
-        return {opened, {}};
-    }
-    std::uint32_t size = 0;
-    Query result{registry.queryValue(handle, value, nullptr, nullptr, &size), {}};
-    if (result.status == reg::status::success) {
-        result.bytes.resize(size);
-        result.status = registry.queryValue(handle, value, nullptr,
-                                            reinterpret_cast<std::uint8_t*>(result.bytes.data()), &size);
-    }
-    registry.closeKey(handle);
-    return result;
-}
+using registry_tests::readValue;
 
 // Keys of every kind, about `bytes` long, none of them the key looked for.
 std::string filler(std::size_t bytes) {
@@ -74,18 +50,18 @@ protected:
 
 TEST_P(BothEncodings, FindsAKeyAfterManyPieces) {
     const std::string text = header5 + filler(3 << 20) + target + filler(1 << 16);
-    const Query read = query(file(text), "Software\\target", "path");
-    EXPECT_EQ(read.status, reg::status::success);
+    const registry_tests::Read read = readValue(file(text), "Software\\target", "path");
+    EXPECT_EQ(read.queryStatus, reg::status::success);
     EXPECT_EQ(read.bytes, "C:\\tool.exe\0"s);
-    EXPECT_EQ(query(file(text), "Software\\Filler\\Key7", "name7").bytes, "value 7\0"s);
+    EXPECT_EQ(readValue(file(text), "Software\\Filler\\Key7", "name7").bytes, "value 7\0"s);
 }
 
 TEST_P(BothEncodings, ReadsALineLongerThanAPiece) {
     const std::string value(300 << 10, 'v'); // over one piece even as 8-bit text, under the limit as UTF-16
     const std::string text = header5 + filler(1 << 10) + "[HKEY_LOCAL_MACHINE\\Long]\r\n\"s\"=\"" + value +
                              "\"\r\n\"after\"=\"a\"\r\n";
-    EXPECT_TRUE(query(file(text), "Long", "s").bytes == value + '\0');
-    EXPECT_EQ(query(file(text), "Long", "after").bytes, "a\0"s);
+    EXPECT_TRUE(readValue(file(text), "Long", "s").bytes == value + '\0');
+    EXPECT_EQ(readValue(file(text), "Long", "after").bytes, "a\0"s);
 }
 
 TEST_P(BothEncodings, SkipsALineTooLongToRead) {
@@ -93,9 +69,9 @@ TEST_P(BothEncodings, SkipsALineTooLongToRead) {
     const std::string text = header5 + "[HKEY_LOCAL_MACHINE\\Long]\r\n\"s\"=\"" + tooLong +
                              "\"\r\n\"after\"=\"a\"\r\n[HKEY_LOCAL_MACHINE\\Long\\" + tooLong +
                              "]\r\n\"lost\"=\"l\"\r\n[HKEY_LOCAL_MACHINE\\Next]\r\n\"n\"=\"n\"\r\n";
-    EXPECT_EQ(query(file(text), "Long", "s").status, reg::status::fileNotFound);
-    EXPECT_EQ(query(file(text), "Long", "after").bytes, "a\0"s);
-    EXPECT_EQ(query(file(text), "Next", "n").bytes, "n\0"s);
+    EXPECT_EQ(readValue(file(text), "Long", "s").queryStatus, reg::status::fileNotFound);
+    EXPECT_EQ(readValue(file(text), "Long", "after").bytes, "a\0"s);
+    EXPECT_EQ(readValue(file(text), "Next", "n").bytes, "n\0"s);
 }
 
 TEST_P(BothEncodings, SkipsAHexValueTooLongToRead) {
@@ -104,8 +80,8 @@ TEST_P(BothEncodings, SkipsAHexValueTooLongToRead) {
         lines += ",\\\r\n  01,02,03,04,05";
     }
     const std::string text = header5 + "[HKEY_LOCAL_MACHINE\\Long]\r\n" + lines + "\r\n\"after\"=\"a\"\r\n";
-    EXPECT_EQ(query(file(text), "Long", "h").status, reg::status::fileNotFound);
-    EXPECT_EQ(query(file(text), "Long", "after").bytes, "a\0"s);
+    EXPECT_EQ(readValue(file(text), "Long", "h").queryStatus, reg::status::fileNotFound);
+    EXPECT_EQ(readValue(file(text), "Long", "after").bytes, "a\0"s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, BothEncodings, testing::Bool(),
@@ -119,15 +95,15 @@ TEST(Utf16File, BytesOfOtherCharactersAreNeitherLineEndsNorSections) {
     const std::u16string text = widened(header5) + u"[HKEY_LOCAL_MACHINE\\Other]\r\n" +
                                 u"\u0A5B\u5B0A=\u010A\r\n" + u"\u5B00x\r\n" + widened(target) +
                                 u"\"w\"=\"\u0A0A\u010A\"\r\n";
-    EXPECT_EQ(query(utf16(text), "SOFTWARE\\Target", "PATH").bytes, "C:\\tool.exe\0"s);
-    EXPECT_EQ(query(utf16(text), "SOFTWARE\\Target", "w").bytes, "\xe0\xa8\x8a\xc4\x8a\0"s);
+    EXPECT_EQ(readValue(utf16(text), "SOFTWARE\\Target", "PATH").bytes, "C:\\tool.exe\0"s);
+    EXPECT_EQ(readValue(utf16(text), "SOFTWARE\\Target", "w").bytes, "\xe0\xa8\x8a\xc4\x8a\0"s);
 }
 
 // A file that is nothing but its first line, as long as the file: no header, nothing more is read.
 TEST(RegistryFileStream, AFirstLineTooLongIsNoHeader) {
     const std::string text =
         "REGEDIT4" + std::string(reg::maxLineBytes + 10, ' ') + "\n[HKEY_LOCAL_MACHINE\\A]\n";
-    EXPECT_EQ(query(text, "A", "s").status, reg::status::fileNotFound);
+    EXPECT_EQ(readValue(text, "A", "s").openStatus, reg::status::fileNotFound);
 }
 
 } // namespace
