@@ -6,7 +6,8 @@
 // Values are given as the ANSI query functions hand them back: on this side of the port the ANSI code page
 // is UTF-8, so a quoted string is its UTF-8 bytes and a 0, and the UTF-16 hex data of a version 5 file's
 // string types (hex(1), hex(2), hex(7)) is converted to UTF-8. A REGEDIT4 file's hex data is ANSI already.
-// A line that cannot be read is skipped; a line that starts with '[' is always a section header, and ends
+// A line that cannot be read, or that is longer than maxLineBytes (RegistryText.h), is skipped, and so is a
+// hex value longer than that in all; a line that starts with '[' is always a section header, and ends
 // any hex value that was going on in continuation lines, which is then no value; a malformed section header
 // makes the values under it unreachable; a file without one of the two headers holds nothing.
 
