@@ -80,7 +80,8 @@ void writeExport(const fs::path& file, const std::string& toolKeys) {
     }
 }
 
-// 40,000 keys whose names start alike, then a deletion of each name's shorter stem.
+// 40,000 keys whose names start alike, then 40,000 deletions of short names that start many of them: a
+// deletion that walked past every key starting with the same letters would walk past thousands.
 void writeDeletions(const fs::path& file, const std::string& toolKeys) {
     std::ofstream out(file, std::ios::binary);
     out << "REGEDIT4\r\n\r\n";
@@ -88,7 +89,7 @@ void writeDeletions(const fs::path& file, const std::string& toolKeys) {
         out << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Keys\\Name" << i << "]\r\n\"v\"=\"" << i << "\"\r\n";
     }
     for (int i = 0; i < 40000; ++i) {
-        out << "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Keys\\Name" << i / 10 << "]\r\n";
+        out << "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Keys\\Name" << 1 + i % 4 << "]\r\n";
     }
     out << toolKeys;
 }
