@@ -163,3 +163,20 @@ line "peak resident memory (after the game)" "$rss_game" MiB \
     "$(ratio "$rss_game" "$rss_bare" "bare window") $(ratio "$rss_game" "$rss_lettered" "lettered window")"
 line "click on a creature to the frame without it" "$click_game" ms \
     "$(ratio "$click_game" "$click_bare" "bare window's click to frame") median of 9, $click_game_min-$click_game_max"
+
+# "&System Info..." over a whole machine's registry export (250 MB of UTF-16, the tool's key near its
+# end), generated in the scratch folder: one press against the time to read the file once (the floor),
+# and its peak memory above the idle game with the About window open.
+"$build/sysinfo_export" "$work" >"$work/export" 2>>"$work/programs.log"
+figure() { sed -n "s/^$1=//p" "$work/export"; }
+line "export read once (floor), $(figure path_mb) MB UTF-16" "$(figure path_floor_ms)" ms ""
+line "System Info, PATH near the end (one lookup)" "$(figure path_ms)" ms \
+    "$(ratio "$(figure path_ms)" "$(figure path_floor_ms)" "the floor")"
+line "System Info, PATH absent, MSINFO near the end" "$(figure folder_ms)" ms \
+    "$(ratio "$(figure folder_ms)" "$(figure folder_floor_ms)" "the floor") two lookups and the file test"
+line "System Info, peak memory above the idle game" "$(figure path_peak_above_idle_mib)" MiB \
+    "(PATH absent: $(figure folder_peak_above_idle_mib) MiB; idle game $(figure idle_mib) MiB)"
+line "System Info, 40,000 keys and 40,000 deletions" "$(figure deletions_ms)" ms \
+    "($(figure deletions_mb) MB, read once in $(figure deletions_floor_ms) ms)"
+line "System Info, the tool's key alone (starting the tool)" "$(figure small_ms)" ms ""
+rm -f "$work"/export-*.reg

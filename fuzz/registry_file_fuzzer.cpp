@@ -1,9 +1,11 @@
 // libFuzzer target for the registry file reader: any bytes as a registry file. Besides not crashing,
-// leaking or hanging, every value that the parse keeps must be readable through GetKeyValue from the file
-// itself, with no key left open.
+// leaking or hanging, the file registry, which looks up one key in a single reading, must agree with the
+// whole file: a key that a section or deletion names opens exactly when the whole file keeps it, and every
+// value of a kept key reads through GetKeyValue as it was kept, with no key left open.
+#include "WholeRegistry.h"
+
 #include "about/GetKeyValue.h"
 #include "platform/registry/FileRegistry.h"
-#include "platform/registry/RegistryFile.h"
 
 #include "ScratchFolder.h"
 
@@ -21,26 +23,58 @@ const testing_support::ScratchFolder& scratchFolder() {
     return folder;
 }
 
-// Each read parses the file again, so only the first few values are read back.
-constexpr int valuesReadBack = 8;
+// Each read reads the file again, so only the first few keys and values are read back.
+constexpr int readsBack = 8;
+
+void check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const reg::RegistryFile file = reg::RegistryFile::parse(text);
+    fuzz::WholeRegistry whole;
+    reg::TextBytes bytes(text);
+    reg::readRegistryFile(bytes, whole);
 
     reg::FileRegistry registry(scratchFolder().write("registry.reg", text));
-    int left = valuesReadBack;
-    for (const auto& [where, key] : file.keys()) {
-        for (const auto& [folded, value] : key.values) {
+    // Each named key is there for the lookup exactly when it is there in the whole file.
+    int named = readsBack;
+    for (const auto& [root, path] : whole.named()) {
+        if (named-- == 0) {
+            break;
+        }
+        reg::KeyHandle key = 0;
+        const bool opened =
+            registry.openKey(reg::rootKey(root), path, 0, reg::KEY_READ, &key) == reg::status::success;
+        registry.closeKey(key);
+        check(opened == (path.empty() || whole.keys().contains({root, path})));
+    }
+    int left = readsBack;
+    for (const auto& [where, values] : whole.keys()) {
+        if (left-- == 0) {
+            return 0;
+        }
+        reg::KeyHandle key = 0;
+        check(registry.openKey(reg::rootKey(where.first), where.second, 0, reg::KEY_READ, &key) ==
+              reg::status::success);
+        registry.closeKey(key);
+        for (const auto& [folded, value] : values) {
             if (left-- == 0) {
                 return 0;
             }
-            std::string keyVal;
-            const bool read = GetKeyValue(registry, where.first, key.path, value.name, keyVal);
-            if (read != (value.data.size() <= keyValueCapacity) || registry.openKeyCount() != 0) {
-                std::abort();
+            std::string keyVal = "before";
+            const bool read = GetKeyValue(registry, where.first, where.second, value.name, keyVal);
+            check(read == (value.data.size() <= keyValueCapacity) && registry.openKeyCount() == 0);
+            if (read && value.type == reg::REG_SZ) {
+                std::string expected(value.data.begin(), value.data.end());
+                if (!expected.empty() && expected.back() == '\0') {
+                    expected.pop_back();
+                }
+                check(keyVal == expected);
             }
         }
     }

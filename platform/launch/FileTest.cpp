@@ -1,8 +1,10 @@
 #include "FileTest.h"
 
+#include "PathEnd.h"
 #include "WindowsPath.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace platform::launch {
@@ -33,9 +35,15 @@ bool matchesWildcards(const std::string& pattern, const std::string& name) {
     return p == pattern.size();
 }
 
+// A name that starts with a dot is this system's hidden file.
+bool isHidden(const std::filesystem::path& entry) {
+    return entry.filename().string().starts_with('.');
+}
+
 } // namespace
 
-std::string findFirstFile(const std::string& pattern) {
+std::string findFirstFile(const std::string& fullText) {
+    const std::string pattern = pathUpToFirstZero(fullText);
     if (pattern.empty()) {
         throw badFileName();
     }
@@ -44,11 +52,16 @@ std::string findFirstFile(const std::string& pattern) {
     if (!folder || path.name.empty()) {
         return {};
     }
+    if (std::ranges::none_of(path.name, [](char c) { return c == '*' || c == '?'; })) {
+        // A plain name is looked up as the program start looks it up, so that both pick the same entry.
+        const auto file = findEntry(*folder, path.name, EntryKind::regularFile);
+        return file && !isHidden(*file) ? file->filename().string() : std::string();
+    }
     const std::string folded = foldAsciiCase(path.name);
     for (const auto& entry : sortedEntries(*folder)) {
         const std::string name = entry.path().filename().string();
         std::error_code error;
-        if (name.front() != '.' && matchesWildcards(folded, foldAsciiCase(name)) &&
+        if (!isHidden(entry.path()) && matchesWildcards(folded, foldAsciiCase(name)) &&
             entry.is_regular_file(error)) {
             return name;
         }

@@ -1,5 +1,6 @@
 // Program start and file test through the system's own functions; built on Windows only.
 #include "FileTest.h"
+#include "PathEnd.h"
 #include "ProgramStart.h"
 #include "platform/RuntimeError.h"
 
@@ -7,7 +8,8 @@
 
 namespace platform::launch {
 
-TaskId startProgram(const std::string& path) {
+TaskId startProgram(const std::string& fullText) {
+    const std::string path = pathUpToFirstZero(fullText);
     if (path.empty()) {
         throw invalidProcedureCall();
     }
@@ -32,7 +34,8 @@ TaskId startProgram(const std::string& path) {
     return process.dwProcessId;
 }
 
-std::string findFirstFile(const std::string& pattern) {
+std::string findFirstFile(const std::string& fullText) {
+    const std::string pattern = pathUpToFirstZero(fullText);
     if (pattern.empty()) {
         throw badFileName();
     }

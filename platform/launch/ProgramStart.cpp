@@ -1,11 +1,13 @@
 #include "ProgramStart.h"
 
+#include "PathEnd.h"
 #include "WindowsPath.h"
 #include "platform/RuntimeError.h"
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,13 +19,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file that `path` names, matched without regard to case where no exact name is there.
+// The file that `path` names, matched without regard to case where no exact name is there. A regular file
+// comes before a folder or other entry of the same name in another case, so that the program started is
+// the file that the file test finds; only where there is no such file does the start try what is there,
+// and fail on it.
 std::optional<fs::path> resolveProgram(const WindowsPath& path) {
     const auto folder = resolveFolders(path);
     if (!folder || path.name.empty()) {
         return std::nullopt;
     }
-    return findEntry(*folder, path.name, false);
+    if (auto file = findEntry(*folder, path.name, EntryKind::regularFile)) {
+        return file;
+    }
+    return findEntry(*folder, path.name, EntryKind::any);
 }
 
 // What the helper processes tell the caller through the pipe.
@@ -37,6 +45,28 @@ void sendReport(int fd, char kind, int value) {
     [[maybe_unused]] const ssize_t written = write(fd, &report, sizeof report);
 }
 
+// The highest descriptor number this process may have open.
+int highestDescriptor() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur > 1 << 20) {
+        return (1 << 20) - 1;
+    }
+    return static_cast<int>(limit.rlim_cur) - 1;
+}
+
+// The started program inherits standard input, output and error and nothing else, whatever the rest of
+// the program opened and however: every other descriptor closes at the exec. Marking them rather than
+// closing them keeps the report pipe open until the exec has worked. Async-signal-safe: runs in the child.
+void closeAllButStandardOnExec(int lastDescriptor) {
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
+        return;
+    }
+    for (int fd = 3; fd <= lastDescriptor; ++fd) { // kernels without close_range's flag
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+}
+
 // Forks twice so that the program is nobody's child here and leaves no zombie behind; the pipe closes on
 // exec, so the caller learns synchronously whether the exec worked. Between fork and exec only
 // async-signal-safe calls run.
@@ -45,6 +75,7 @@ TaskId spawnDetached(const fs::path& file) {
     char* const argv[] = {const_cast<char*>(fileName.c_str()), nullptr};
     sigset_t noSignals;
     sigemptyset(&noSignals);
+    const int lastDescriptor = highestDescriptor();
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -60,6 +91,7 @@ TaskId spawnDetached(const fs::path& file) {
         const pid_t program = fork();
         if (program == 0) {
             sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+            closeAllButStandardOnExec(lastDescriptor);
             execve(fileName.c_str(), argv, environ);
             sendReport(fds[1], 'E', errno);
             _exit(127);
@@ -100,7 +132,8 @@ TaskId spawnDetached(const fs::path& file) {
 
 } // namespace
 
-TaskId startProgram(const std::string& path) {
+TaskId startProgram(const std::string& fullText) {
+    const std::string path = pathUpToFirstZero(fullText);
     if (path.empty()) {
         throw invalidProcedureCall();
     }

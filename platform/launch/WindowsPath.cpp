@@ -75,15 +75,25 @@ std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
     return entries;
 }
 
-std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name, bool foldersOnly) {
-    std::error_code error;
-    if (foldersOnly ? fs::is_directory(folder / name, error) : fs::exists(folder / name, error)) {
+std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name, EntryKind kind) {
+    const auto isOfKind = [kind](const fs::path& entry) {
+        std::error_code error;
+        switch (kind) {
+        case EntryKind::folder:
+            return fs::is_directory(entry, error);
+        case EntryKind::regularFile:
+            return fs::is_regular_file(entry, error);
+        case EntryKind::any:
+            return fs::exists(entry, error);
+        }
+        return false;
+    };
+    if (isOfKind(folder / name)) {
         return folder / name;
     }
     const std::string folded = foldAsciiCase(name);
     for (const fs::directory_entry& entry : sortedEntries(folder)) {
-        if (foldAsciiCase(entry.path().filename().string()) == folded &&
-            (!foldersOnly || entry.is_directory(error))) {
+        if (foldAsciiCase(entry.path().filename().string()) == folded && isOfKind(entry.path())) {
             return entry.path();
         }
     }
@@ -97,7 +107,7 @@ std::optional<fs::path> resolveFolders(const WindowsPath& path) {
             folder /= part;
             continue;
         }
-        const auto match = findEntry(folder, part, true);
+        const auto match = findEntry(folder, part, EntryKind::folder);
         if (!match) {
             return std::nullopt;
         }

@@ -31,10 +31,13 @@ WindowsPath splitWindowsPath(const std::string& path, bool wildcardsInName, cons
 // is missing or is not a folder.
 std::optional<std::filesystem::path> resolveFolders(const WindowsPath& path);
 
-// The entry of `folder` called `name`: that exact name when it is there, else the first entry in name
-// order whose name matches without regard to case; with `foldersOnly`, only folders count.
+// What an entry must be to count: a folder, a regular file (links followed), or anything at all.
+enum class EntryKind { folder, regularFile, any };
+
+// The entry of `folder` called `name` that is of `kind`: that exact name when it is there and of that kind,
+// else the first entry in name order of that kind whose name matches without regard to case.
 std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder, const std::string& name,
-                                               bool foldersOnly);
+                                               EntryKind kind);
 
 // The entries of `folder` in name order: by case-folded name, then by exact name. An unreadable folder
 // has none.

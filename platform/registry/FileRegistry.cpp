@@ -1,19 +1,15 @@
 #include "FileRegistry.h"
 
+#include "KeyLookup.h"
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace platform::registry {
 
 namespace {
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<std::uint32_t> predefinedRoot(KeyHandle handle) {
     for (const std::uint32_t root :
@@ -77,17 +73,20 @@ Status FileRegistry::openKey(KeyHandle root, const std::string& subKey, std::uin
     }
 
     const auto path = joinPath(basePath, subKey);
-    const RegistryFile file = RegistryFile::parse(file_.empty() ? std::string() : readFile(file_));
-    if (!path || !file.keyExists(rootValue, *path)) {
+    if (!path) {
+        return status::fileNotFound;
+    }
+    KeyLookup lookup(rootValue, *path);
+    if (RegularFile file(file_); file.isOpen()) {
+        readRegistryFile(file, lookup);
+    }
+    if (!lookup.exists()) {
         return status::fileNotFound;
     }
     if ((access & ~KEY_READ) != 0) {
         return status::accessDenied;
     }
-    OpenKey opened{rootValue, *path, {}};
-    if (const RegistryKey* found = file.findKey(rootValue, *path)) {
-        opened.values = found->values;
-    }
+    OpenKey opened{rootValue, *path, std::move(lookup.values())};
     *key = nextHandle_;
     nextHandle_ += 4;
     openKeys_.emplace(*key, std::move(opened));

@@ -1,9 +1,10 @@
 #pragma once
 // The registry where the system has none: a registry file (RegistryFile.h), read afresh at every openKey,
-// so that an open sees the file as it is then. An open key keeps the values it had when it was opened.
-// A missing or unreadable file holds no keys. The file is read-only: asking for any right beyond KEY_READ
-// is refused, as the system refuses write rights on HKEY_LOCAL_MACHINE to a normal user. The open options
-// mean nothing for a file and are ignored.
+// so that an open sees the file as it is then; each open reads it once and keeps only the key it opens
+// (KeyLookup.h). An open key keeps the values it had when it was opened.
+// A missing or unreadable file, or anything but a regular file (RegularFile.h), holds no keys. The file is
+// read-only: asking for any right beyond KEY_READ is refused, as the system refuses write rights on
+// HKEY_LOCAL_MACHINE to a normal user. The open options mean nothing for a file and are ignored.
 
 #include "Registry.h"
 #include "RegistryFile.h"

@@ -1,73 +1,14 @@
 #include "RegistryFile.h"
 
 #include "Registry.h"
+#include "RegistryText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace platform::registry {
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// UTF-16LE to UTF-8. An odd last byte is no character and is dropped; a lone surrogate becomes '?', the
-// default character of the ANSI conversion.
-std::string utf16ToUtf8(const unsigned char* bytes, std::size_t size) {
-    std::string out;
-    const std::size_t units = size / 2;
-    auto unit = [bytes](std::size_t i) {
-        return static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    };
-    for (std::size_t i = 0; i < units; ++i) {
-        const char32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            out += '?';
-        } else {
-            appendUtf8(out, u);
-        }
-    }
-    return out;
-}
-
-// Version 5 files are written in UTF-16LE with a byte order mark; files made by hand are UTF-8.
-std::string decodeFileText(std::string_view raw) {
-    if (raw.starts_with("\xFF\xFE")) {
-        return utf16ToUtf8(reinterpret_cast<const unsigned char*>(raw.data()) + 2, raw.size() - 2);
-    }
-    if (raw.starts_with("\xEF\xBB\xBF")) {
-        raw.remove_prefix(3);
-    }
-    return std::string(raw);
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
-}
 
 std::string_view trim(std::string_view s) {
     const std::size_t first = s.find_first_not_of(" \t\r");
@@ -77,45 +18,56 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && foldAsciiCase(s.substr(0, prefix.size())) == prefix;
+char foldedChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// `folded` is folded already.
+bool startsWithNoCase(std::string_view s, std::string_view folded) {
+    if (s.size() < folded.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (foldedChar(s[i]) != folded[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether one of `path` and `folded`, compared without regard to case, starts with the other: only then
+// can a key be the other, above it or below it.
+bool onOneLine(std::string_view path, std::string_view folded) {
+    const std::size_t shorter = std::min(path.size(), folded.size());
+    return startsWithNoCase(path.substr(0, shorter), folded.substr(0, shorter));
+}
+
+bool isBlank(unsigned c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+const std::pair<std::string_view, std::uint32_t> roots[] = {
+    {"hkey_classes_root", HKEY_CLASSES_ROOT},     {"hkey_current_user", HKEY_CURRENT_USER},
+    {"hkey_local_machine", HKEY_LOCAL_MACHINE},   {"hkey_users", HKEY_USERS},
+    {"hkey_current_config", HKEY_CURRENT_CONFIG},
+};
+
+std::string_view rootName(std::uint32_t root) {
+    for (const auto& [name, value] : roots) {
+        if (value == root) {
+            return name;
+        }
+    }
+    return {};
 }
 
 std::optional<std::uint32_t> rootByName(std::string_view name) {
-    static const std::pair<std::string_view, std::uint32_t> roots[] = {
-        {"hkey_classes_root", HKEY_CLASSES_ROOT},     {"hkey_current_user", HKEY_CURRENT_USER},
-        {"hkey_local_machine", HKEY_LOCAL_MACHINE},   {"hkey_users", HKEY_USERS},
-        {"hkey_current_config", HKEY_CURRENT_CONFIG},
-    };
-    const std::string folded = foldAsciiCase(name);
     for (const auto& [rootName, value] : roots) {
-        if (folded == rootName) {
+        if (name.size() == rootName.size() && startsWithNoCase(name, rootName)) {
             return value;
         }
     }
     return std::nullopt;
-}
-
-struct KeyPath {
-    std::uint32_t root;
-    std::string path;
-};
-
-// "HKEY_LOCAL_MACHINE\SOFTWARE\x": a root and parts that are not empty.
-std::optional<KeyPath> parseKeyPath(std::string_view text) {
-    const std::size_t slash = text.find('\\');
-    const auto root = rootByName(text.substr(0, slash));
-    if (!root) {
-        return std::nullopt;
-    }
-    if (slash == std::string_view::npos) {
-        return KeyPath{*root, {}};
-    }
-    const std::string_view path = text.substr(slash + 1);
-    if (hasEmptyPart(path)) {
-        return std::nullopt;
-    }
-    return KeyPath{*root, std::string(path)};
 }
 
 // A quoted text at the start of `rest`, with the escapes \\ and \"; `rest` moves past the closing quote.
@@ -200,65 +152,122 @@ bool hasEmptyPart(std::string_view path) {
     return path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != path.npos;
 }
 
-class RegistryFileParser {
-public:
-    RegistryFileParser(RegistryFile& file, std::vector<std::string_view> lines, bool unicode)
-        : file_(file), lines_(std::move(lines)), unicode_(unicode) {}
+namespace {
 
+class RegistryFileReader {
+public:
+    RegistryFileReader(RegistryText& text, RegistryImport& import, bool unicode)
+        : text_(text), import_(import), focus_(import.focus()), unicode_(unicode) {
+        if (focus_) {
+            focusName_ = std::string(rootName(focus_->root));
+            if (!focus_->foldedPath.empty()) {
+                focusName_ += '\\';
+                focusName_ += focus_->foldedPath;
+            }
+        }
+    }
+
+    // Outside a wanted section only section headers matter, so everything up to the next is skipped.
     void run() {
-        for (next_ = 1; next_ < lines_.size();) {
-            const std::string_view line = trim(lines_[next_++]);
+        while (true) {
+            if (!pending_ && ((!wanted_ && !text_.skipToSection()) || !text_.nextLine(line_))) {
+                return;
+            }
+            pending_ = false;
+            if (focus_ && !line_.cut && isOffFocus(line_)) {
+                wanted_ = false;
+                continue;
+            }
+            const std::string_view line = trim(text_.decode(line_));
             if (line.empty() || line.front() == ';') {
                 continue;
             }
             if (line.front() == '[') {
-                current_ = section(line);
-            } else if (line.front() == '"' || line.front() == '@') {
+                wanted_ = !line_.cut && section(line);
+            } else if (!line_.cut && (line.front() == '"' || line.front() == '@')) {
                 valueLine(line);
             }
         }
     }
 
 private:
-    RegistryKey* section(std::string_view line) {
+    // A section header that is certainly off the focused key's line, told from the file's own units
+    // without decoding the line: its name differs from the key's full name in an ASCII character before
+    // either ends. Anything else is read in full.
+    bool isOffFocus(const TextLine& line) const {
+        const std::size_t units = line.units();
+        std::size_t i = 0;
+        while (i < units && isBlank(line.unit(i))) {
+            ++i;
+        }
+        if (i == units || line.unit(i) != '[') {
+            return false;
+        }
+        if (++i < units && line.unit(i) == '-') {
+            ++i;
+        }
+        const std::size_t differs = line.width == 1 ? firstDifference<1>(line.raw, i, focusName_)
+                                                    : firstDifference<2>(line.raw, i, focusName_);
+        if (differs == std::string_view::npos) {
+            return false;
+        }
+        // A ']' that ends the header ends a key above the focused one.
+        if (line.unit(differs) != ']') {
+            return true;
+        }
+        for (i = differs + 1; i < units && isBlank(line.unit(i)); ++i) {
+        }
+        return i < units;
+    }
+
+    // Where the units of `raw` from `start` on first differ from `name`, without regard to ASCII case;
+    // npos when either ends first or a character that is not ASCII comes first.
+    template <std::size_t width>
+    static std::size_t firstDifference(std::string_view raw, std::size_t start, std::string_view name) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(raw.data());
+        const std::size_t units = std::min(raw.size() / width - start, name.size());
+        for (std::size_t k = 0; k < units; ++k) {
+            const unsigned char low = bytes[(start + k) * width];
+            const auto wanted = static_cast<unsigned char>(name[k]);
+            if ((width == 2 && bytes[(start + k) * width + 1] != 0) || ((low | wanted) & 0x80)) {
+                return std::string_view::npos;
+            }
+            if (static_cast<unsigned char>(foldedChar(static_cast<char>(low))) != wanted) {
+                return start + k;
+            }
+        }
+        return std::string_view::npos;
+    }
+
+    bool section(std::string_view line) {
         if (line.back() != ']') {
-            return nullptr;
+            return false;
         }
         std::string_view inner = line.substr(1, line.size() - 2);
         const bool remove = inner.starts_with('-');
         if (remove) {
             inner.remove_prefix(1);
         }
-        const auto keyPath = parseKeyPath(inner);
-        if (!keyPath) {
-            return nullptr;
+        const std::size_t slash = inner.find('\\');
+        const auto root = rootByName(inner.substr(0, slash));
+        if (!root) {
+            return false;
         }
-        const std::string folded = foldAsciiCase(keyPath->path);
+        const std::string_view path = slash == inner.npos ? std::string_view() : inner.substr(slash + 1);
+        if (focus_ && (*root != focus_->root || !onOneLine(path, focus_->foldedPath))) {
+            return false;
+        }
+        if (slash != inner.npos && hasEmptyPart(path)) {
+            return false;
+        }
+        const std::string folded = foldAsciiCase(path);
         if (remove) {
-            removeTree(keyPath->root, folded);
-            return nullptr;
+            import_.removeKey(*root, folded);
+            return false;
         }
-        auto [it, inserted] = file_.keys_.try_emplace({keyPath->root, folded});
-        if (inserted) {
-            it->second.path = keyPath->path;
-        }
-        return &it->second;
+        return import_.section(*root, folded);
     }
 
-    void removeTree(std::uint32_t root, const std::string& folded) {
-        auto& keys = file_.keys_;
-        for (auto it = keys.lower_bound({root, folded}); it != keys.end() && it->first.first == root;) {
-            const std::string& path = it->first.second;
-            const bool inTree = folded.empty() || path == folded || path.starts_with(folded + '\\');
-            if (!inTree && !path.starts_with(folded)) {
-                break;
-            }
-            it = inTree ? keys.erase(it) : std::next(it);
-        }
-    }
-
-    // A value line is read (continuation lines included) even under an unreachable section, so that its
-    // continuation lines are not taken for lines of their own.
     void valueLine(std::string_view line) {
         std::string name;
         if (line.front() == '@') {
@@ -277,9 +286,7 @@ private:
         line = trim(line.substr(1));
 
         if (line == "-") {
-            if (current_) {
-                current_->values.erase(foldAsciiCase(name));
-            }
+            import_.removeValue(name);
             return;
         }
         std::optional<RegistryValue> value;
@@ -290,9 +297,9 @@ private:
         } else if (startsWithNoCase(line, "hex")) {
             value = hexValue(line.substr(3));
         }
-        if (value && current_) {
-            value->name = name;
-            current_->values[foldAsciiCase(name)] = std::move(*value);
+        if (value) {
+            value->name = std::move(name);
+            import_.setValue(std::move(*value));
         }
     }
 
@@ -322,7 +329,8 @@ private:
     }
 
     // After "hex": ":bytes" for raw bytes or "(type):bytes"; a line ending in a backslash goes on in the
-    // next.
+    // next, unless that one starts a section. A value cut short by the end of the file or by a section, or
+    // longer than a line may be, is no value; the section header is still read as one.
     std::optional<RegistryValue> hexValue(std::string_view rest) {
         RegistryValue value;
         value.type = REG_BINARY;
@@ -340,60 +348,62 @@ private:
             return std::nullopt;
         }
         std::string joined(rest.substr(1));
-        while (!joined.empty() && joined.back() == '\\') {
-            joined.pop_back();
-            if (next_ == lines_.size()) {
+        bool readable = true;
+        for (bool goesOn = joined.ends_with('\\'); goesOn;) {
+            if (!text_.nextLine(line_) || line_.cut) {
                 return std::nullopt;
             }
-            joined += trim(lines_[next_++]);
+            const std::string_view next = trim(text_.decode(line_));
+            if (next.starts_with('[')) {
+                pending_ = true;
+                return std::nullopt;
+            }
+            goesOn = next.ends_with('\\');
+            // Too long a value is still followed to its end, so that its lines are not read as lines of
+            // their own.
+            readable = readable && joined.size() + next.size() <= maxLineBytes;
+            if (readable) {
+                joined.pop_back();
+                joined += next;
+            }
         }
-        auto bytes = parseHexBytes(joined);
+        auto bytes = readable ? parseHexBytes(joined) : std::nullopt;
         if (!bytes) {
             return std::nullopt;
         }
         if (unicode_ && isStringType(value.type)) {
-            const std::string text = utf16ToUtf8(bytes->data(), bytes->size());
+            std::string text;
+            appendUtf16AsUtf8(text, bytes->data(), bytes->size());
             bytes->assign(text.begin(), text.end());
         }
         value.data = std::move(*bytes);
         return value;
     }
 
-    RegistryFile& file_;
-    std::vector<std::string_view> lines_;
+    RegistryText& text_;
+    RegistryImport& import_;
+    const RegistryImport::Focus* focus_;
     bool unicode_;
-    std::size_t next_ = 0;
-    RegistryKey* current_ = nullptr;
+    std::string focusName_; // the focused key's full name, root included, folded
+    TextLine line_;
+    bool pending_ = false; // line_ is a section header that ended a value and is still to be read
+    bool wanted_ = false;
 };
 
-RegistryFile RegistryFile::parse(std::string_view raw) {
-    RegistryFile file;
-    const std::string text = decodeFileText(raw);
-    std::vector<std::string_view> lines = splitLines(text);
-    if (lines.empty()) {
-        return file;
+} // namespace
+
+void readRegistryFile(ByteSource& bytes, RegistryImport& import) {
+    RegistryText text(bytes);
+    TextLine first;
+    if (!text.nextLine(first) || first.cut) {
+        return;
     }
-    const std::string_view header = trim(lines.front());
+    const std::string_view header = trim(text.decode(first));
     const bool unicode = header == "Windows Registry Editor Version 5.00";
     if (!unicode && header != "REGEDIT4") {
-        return file;
+        return;
     }
-    RegistryFileParser(file, std::move(lines), unicode).run();
-    return file;
-}
-
-const RegistryKey* RegistryFile::findKey(std::uint32_t root, const std::string& foldedPath) const {
-    const auto it = keys_.find({root, foldedPath});
-    return it == keys_.end() ? nullptr : &it->second;
-}
-
-bool RegistryFile::keyExists(std::uint32_t root, const std::string& foldedPath) const {
-    if (foldedPath.empty() || findKey(root, foldedPath)) {
-        return true;
-    }
-    const std::string below = foldedPath + '\\';
-    const auto it = keys_.lower_bound({root, below});
-    return it != keys_.end() && it->first.first == root && it->first.second.starts_with(below);
+    RegistryFileReader(text, import, unicode).run();
 }
 
 } // namespace platform::registry

@@ -1,17 +1,20 @@
 #pragma once
-// The contents of a registry file in the text format of exported registry files ("REGEDIT4" or
-// "Windows Registry Editor Version 5.00"), applied in order as an import would apply them.
+// Reading a registry file in the text format of exported registry files ("REGEDIT4" or "Windows Registry
+// Editor Version 5.00"): its sections, deletions and values, in the file's order, as an import would
+// apply them, handed to a RegistryImport that keeps what it needs. The file is read once, as a stream.
 //
-// Values are kept as the ANSI query functions hand them back: on this side of the port the ANSI code page
+// Values are given as the ANSI query functions hand them back: on this side of the port the ANSI code page
 // is UTF-8, so a quoted string is its UTF-8 bytes and a 0, and the UTF-16 hex data of a version 5 file's
 // string types (hex(1), hex(2), hex(7)) is converted to UTF-8. A REGEDIT4 file's hex data is ANSI already.
-// A line that cannot be read is skipped; a malformed section header makes the values under it unreachable;
-// a file without one of the two headers holds nothing.
+// A line that cannot be read, or that is longer than maxLineBytes (RegistryText.h), is skipped, and so is a
+// hex value longer than that in all; a line that starts with '[' is always a section header, and ends
+// any hex value that was going on in continuation lines, which is then no value; a malformed section header
+// makes the values under it unreachable; a file without one of the two headers holds nothing.
 
+#include "ByteSource.h"
 #include "platform/FoldCase.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,32 +27,35 @@ struct RegistryValue {
     std::vector<std::uint8_t> data;
 };
 
-struct RegistryKey {
-    std::string path;                            // below the root, as the file spells it first
-    std::map<std::string, RegistryValue> values; // by folded name
-};
-
 // Whether `path` has an empty part (a leading, doubled or trailing backslash), which names no key; the
 // empty path itself has one.
 bool hasEmptyPart(std::string_view path);
 
-class RegistryFile {
+// Key paths below a root are folded (FoldCase.h), parts joined by backslashes; "" is the root itself.
+class RegistryImport {
 public:
-    static RegistryFile parse(std::string_view text);
+    struct Focus {
+        std::uint32_t root;
+        std::string_view foldedPath;
+    };
 
-    // The key at `foldedPath` (folded parts joined by backslashes, "" for the root itself), or null when
-    // the file gives it no values of its own.
-    const RegistryKey* findKey(std::uint32_t root, const std::string& foldedPath) const;
+    virtual ~RegistryImport() = default;
 
-    // Whether the key exists: a root, a key of the file, or a key on the way to one.
-    bool keyExists(std::uint32_t root, const std::string& foldedPath) const;
+    // The one key that this import is about, or null for all of them. Sections and deletions that can
+    // concern no key on its line (the key itself, those above it and those below it) are not reported,
+    // and the lines under them are skipped unread.
+    virtual const Focus* focus() const { return nullptr; }
 
-    const std::map<std::pair<std::uint32_t, std::string>, RegistryKey>& keys() const { return keys_; }
-
-private:
-    std::map<std::pair<std::uint32_t, std::string>, RegistryKey> keys_;
-
-    friend class RegistryFileParser;
+    // A section: the key is made, with the keys on the way to it. Returns whether the values that follow,
+    // up to the next section, are wanted.
+    virtual bool section(std::uint32_t root, const std::string& foldedPath) = 0;
+    // A deletion: the key and every key below it are gone. The values that follow go nowhere.
+    virtual void removeKey(std::uint32_t root, const std::string& foldedPath) = 0;
+    // A value of the current section, or its deletion ("name"=-); only where the section is wanted.
+    virtual void setValue(RegistryValue value) = 0;
+    virtual void removeValue(const std::string& name) = 0;
 };
+
+void readRegistryFile(ByteSource& bytes, RegistryImport& import);
 
 } // namespace platform::registry

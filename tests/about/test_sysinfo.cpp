@@ -2,12 +2,14 @@
 // records in a file of its own that it ran.
 #include "AboutRig.h"
 #include "LaunchTestSupport.h"
+#include "RegistryQuoting.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 using about_test::Opened;
 using launch_tests::windowsStyle;
 using launch_tests::writeScript;
+using registry_tests::quoted;
 
 // How many times the program that writes `marker` has run; waits until it has run `times` times, for long
 // enough for any machine, so that a program that never runs fails the test instead of hanging it.
@@ -33,20 +36,9 @@ int waitForRuns(const fs::path& marker, int times) {
     return runs;
 }
 
-// A string as a registry file quotes it.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"')
-            out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
-// The ANSI bytes of a string and its 0, as a REGEDIT4 file writes an expandable string.
-std::string expandable(const std::string& text) {
-    std::string out = "hex(2):";
+// The ANSI bytes of a string and its 0, as a REGEDIT4 file writes a string value of `type` in hex.
+std::string hexString(int type, const std::string& text) {
+    std::string out = "hex(" + std::to_string(type) + "):";
     char byte[4];
     for (const char c : text) {
         std::snprintf(byte, sizeof byte, "%02x,", static_cast<unsigned char>(c));
@@ -56,8 +48,9 @@ std::string expandable(const std::string& text) {
 }
 
 // The scratch folder of one test: the tool where PATH names it, a folder that holds MSINFO32.EXE (in
-// another case, as a folder may spell it), an empty folder, another tool to prove the registry is read
-// at every press, and the registry file, which the rig's program reads.
+// another case, as a folder may spell it, beside a folder of that name in a third case), an empty folder,
+// another tool to prove the registry is read at every press, and the registry file, which the rig's
+// program reads.
 struct Machine {
     testing_support::ScratchFolder scratch;
     fs::path pathTool = tool("Shared Tools/msinfo/path tool", "path tool ran");
@@ -68,6 +61,8 @@ struct Machine {
 
     explicit Machine(Opened& rig) {
         fs::create_directories(emptyFolder);
+        // A folder whose name differs from the tool's only in case, first in name order: not the tool.
+        fs::create_directories(toolFolder / "MSINFO32.exe");
         // The program holds the rig's registry: point that one at this machine's file.
         rig.registry = platform::registry::FileRegistry(registryFile);
     }
@@ -97,7 +92,7 @@ void pressSystemInfo(Opened& rig) {
     QTest::mouseClick(rig.about.cmdSysInfo.widget(), Qt::LeftButton);
 }
 
-enum class PathValue { absent, tool, missingFile, toolAsExpandable };
+enum class PathValue { absent, tool, missingFile, toolAsExpandable, toolWithTwoTerminators };
 enum class FolderValue { absent, holdsTheTool, empty };
 enum class Starts { nothing, pathTool, folderTool };
 
@@ -120,6 +115,8 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
         {"neither value", PathValue::absent, FolderValue::absent, Starts::nothing},
         {"PATH an expandable string", PathValue::toolAsExpandable, FolderValue::holdsTheTool,
          Starts::nothing},
+        {"PATH stored with two terminators", PathValue::toolWithTwoTerminators, FolderValue::holdsTheTool,
+         Starts::pathTool},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,8 +125,10 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
         const std::string toolPath = windowsStyle(machine.pathTool);
         const std::string pathData = c.path == PathValue::tool               ? quoted(toolPath)
                                      : c.path == PathValue::missingFile      ? quoted(toolPath + " not there")
-                                     : c.path == PathValue::toolAsExpandable ? expandable(toolPath)
-                                                                             : "";
+                                     : c.path == PathValue::toolAsExpandable ? hexString(2, toolPath)
+                                     : c.path == PathValue::toolWithTwoTerminators
+                                         ? hexString(1, toolPath + '\0')
+                                         : "";
         const std::string folderData =
             c.folder == FolderValue::holdsTheTool ? quoted(windowsStyle(machine.toolFolder))
             : c.folder == FolderValue::empty      ? quoted(windowsStyle(machine.emptyFolder))
@@ -168,4 +167,27 @@ TEST(AboutSysInfo, EveryPressStartsTheToolAgain) {
     EXPECT_EQ(machine.runs("path tool ran", 2), 2);
     EXPECT_TRUE(rig.boxes.shown.empty());
     EXPECT_TRUE(rig.about.loaded());
+}
+
+// Whatever the registry file's name points at, the press answers at once, and the game runs on.
+TEST(AboutSysInfo, ARegistryThatIsNoFileGivesTheMessage) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& file);
+    } kinds[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a FIFO without a writer", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a dangling link", [](const fs::path& file) { fs::create_symlink("absent.reg", file); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Opened rig;
+        Machine machine(rig);
+        kind.make(machine.registryFile);
+        pressSystemInfo(rig);
+        rig.expectOnlyTheUnavailableBox();
+        EXPECT_TRUE(rig.about.loaded());
+        EXPECT_TRUE(rig.board.loaded());
+    }
 }

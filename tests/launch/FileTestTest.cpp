@@ -9,6 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using platform::launch::findFirstFile;
 
 class FindFirstFile : public testing::Test {
@@ -48,6 +49,9 @@ TEST_F(FindFirstFile, GivesTheFirstNormalFileThatMatches) {
         {"\\No folder\\Msinfo32.exe", ""},
         {"\\Tools\\Msinfo32.exe\\Msinfo32.exe", ""},
         {"\\Tools\\", ""},
+        {"\\Tools\\MSINFO32.EXE\0"s, "Msinfo32.exe"},
+        {"\\Tools\\MSINFO32.EXE\0\0|x"s, "Msinfo32.exe"},
+        {"\\Tools\\Folder.exe\0\\..\\Msinfo32.exe"s, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(findFirstFile(at(c.rest)), c.expected) << c.rest;
@@ -60,6 +64,7 @@ TEST_F(FindFirstFile, RaisesForAMalformedPathOrADrive) {
         int error;
     } cases[] = {
         {"", 52},
+        {"\0"s + at("\\Tools\\Msinfo32.exe"), 52},
         {at("\\T*ls\\Msinfo32.exe"), 52},
         {at("\\Tools\\a|b"), 52},
         {at("\\Tools\\a:b"), 52},

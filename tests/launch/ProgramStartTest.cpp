@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using launch_tests::waitForFile;
 using launch_tests::windowsStyle;
 using launch_tests::writeScript;
@@ -24,8 +25,9 @@ bool noChildLeft() {
 
 struct StartCase {
     const char* id;
-    const char* where;     // where the program lies, below the scratch folder
-    bool windowsStyleCall; // call with backslashes and the name in capitals
+    const char* where;      // where the program lies, below the scratch folder
+    bool windowsStyleCall;  // call with backslashes and the name in capitals
+    std::string after = {}; // text after the path, from its first 0 on
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) {
@@ -42,6 +44,7 @@ TEST_P(StartsExactlyThatFile, AndNothingElse) {
     if (GetParam().windowsStyleCall) {
         path = windowsStyle(folder.path()) + "\\TOOLS\\MSINFO32.EXE";
     }
+    path += GetParam().after;
 
     const platform::launch::TaskId task = startProgram(path);
 
@@ -55,6 +58,8 @@ const StartCase startCases[] = {
     {"BlanksInThePath", "my tools/the tool", false},
     {"ShellCharactersInThePath", "a;b $(touch PWNED) `touch PWNED`/t&x;touch PWNED", false},
     {"WindowsStyleInAnotherCase", "Tools/Msinfo32.exe", true},
+    {"EndsAtTheFinalZero", "tool", false, "\0"s},
+    {"EndsAtTheFirstZero", "Tools/Msinfo32.exe", true, "\0\0|C:<x>\\y"s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartsExactlyThatFile, testing::ValuesIn(startCases),
@@ -123,6 +128,8 @@ const FailureCase failureCases[] = {
     {"NotAProgram", "{}/Tools/garbage", 5},
     {"InvalidCharacter", "{}/Tools/a|b", 5},
     {"DriveLetter", "C:\\Tools\\tool", 68},
+    {"ZeroFirst", "\0{}/Tools/tool"s, 5},
+    {"ZeroInAFolderName", "{}/Tools\0/tool"s, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartFailure, testing::ValuesIn(failureCases),

@@ -1,4 +1,5 @@
 // The registry file reader, through the three calls as GetKeyValue makes them.
+#include "ReadValue.h"
 #include "ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
@@ -14,31 +15,8 @@ using namespace std::string_literals;
 
 const std::string v5 = "Windows Registry Editor Version 5.00\r\n\r\n";
 
-struct Read {
-    reg::Status openStatus;
-    reg::Status queryStatus;
-    std::uint32_t type;
-    std::string bytes;
-};
-
-Read readValue(const std::string& fileText, const std::string& key, const std::string& value) {
-    testing_support::ScratchFolder folder;
-    reg::FileRegistry registry(folder.write("registry.reg", fileText));
-    reg::KeyHandle handle = 0;
-    Read read{
-        registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), key, 0, reg::KEY_READ, &handle), -1, 0, {}};
-    if (read.openStatus != reg::status::success) {
-        return read;
-    }
-    std::uint8_t buffer[64] = {};
-    std::uint32_t count = sizeof buffer;
-    read.queryStatus = registry.queryValue(handle, value, &read.type, buffer, &count);
-    if (read.queryStatus == reg::status::success) {
-        read.bytes.assign(reinterpret_cast<const char*>(buffer), count);
-    }
-    registry.closeKey(handle);
-    return read;
-}
+using registry_tests::Read;
+using registry_tests::readValue;
 
 struct ReaderCase {
     const char* id;
@@ -72,6 +50,15 @@ TEST_P(RegistryFileReader, Reads) {
 }
 
 const reg::Status ok = reg::status::success;
+
+// Keys whose names start with "B" around a deletion of A\B: only B and the keys below it go.
+const std::string deletionFile = "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"B\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B\\D]\n\"s\"=\"B\\\\D\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\BC]\n\"s\"=\"BC\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B C]\n\"s\"=\"B C\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B!]\n\"s\"=\"B!\"\n"
+                                 "[HKEY_LOCAL_MACHINE\\A\\B]]\n\"s\"=\"B]\"\n"
+                                 "[-HKEY_LOCAL_MACHINE\\a\\b]\n";
 const reg::Status missing = reg::status::fileNotFound;
 
 const ReaderCase readerCases[] = {
@@ -125,6 +112,50 @@ const ReaderCase readerCases[] = {
     {"DeletedValue", v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"1\"\n\"s\"=-\n", "A", "s", ok, missing, 0, ""},
     {"DeletedKey", v5 + "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"1\"\n[-HKEY_LOCAL_MACHINE\\A]\n", "A\\B", "s",
      missing, 0, 0, ""},
+    {"ContinuationEndsAtASection",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n[HKEY_LOCAL_MACHINE\\B]\n\"s\"=\"b\"\n", "B", "s", ok,
+     ok, reg::REG_SZ, "b\0"s},
+    {"ValueCutByASectionIsMalformed",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n  [HKEY_LOCAL_MACHINE\\B]\n", "A", "h", ok, missing, 0,
+     ""},
+    {"NextKeysValuesStayOutOfTheCutValuesKey",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n\"h\"=hex:01,\\\n[HKEY_LOCAL_MACHINE\\B]\n\"s\"=\"b\"\n", "A", "s", ok,
+     missing, 0, ""},
+    {"DeletionTakesTheKeysBelow", v5 + deletionFile, "A\\B\\D", "s", missing, 0, 0, ""},
+    {"DeletionTakesTheKeyItself", v5 + deletionFile, "A\\B", "s", missing, 0, 0, ""},
+    {"DeletionSparesAKeyWithALongerName", v5 + deletionFile, "A\\BC", "s", ok, ok, reg::REG_SZ, "BC\0"s},
+    {"DeletionSparesAKeyWithABlankAfterTheName", v5 + deletionFile, "A\\B C", "s", ok, ok, reg::REG_SZ,
+     "B C\0"s},
+    {"DeletionSparesAKeyWithAMarkAfterTheName", v5 + deletionFile, "A\\B!", "s", ok, ok, reg::REG_SZ,
+     "B!\0"s},
+    {"DeletionSparesAKeyAfterTheBackslash", v5 + deletionFile, "A\\B]", "s", ok, ok, reg::REG_SZ, "B]\0"s},
+    {"KeyMadeAgainAfterItsDeletion", v5 + deletionFile + "[HKEY_LOCAL_MACHINE\\a\\b]\n\"s\"=\"again\"\n",
+     "A\\B", "s", ok, ok, reg::REG_SZ, "again\0"s},
+    {"SectionAfterBlanks",
+     v5 + "[HKEY_LOCAL_MACHINE\\B]\n\"s\"=\"b\"\n \t\r[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"a\"\n", "A", "s", ok,
+     ok, reg::REG_SZ, "a\0"s},
+    {"ValuesBeforeAnySectionGoNowhere", v5 + "\"s\"=\"x\"\n[HKEY_LOCAL_MACHINE]\n", "", "s", ok, missing, 0,
+     ""},
+    {"RootValues", v5 + "[HKEY_LOCAL_MACHINE]\n\"s\"=\"r\"\n", "", "s", ok, ok, reg::REG_SZ, "r\0"s},
+    {"KeyAboveStaysAfterTheDeletionBelow",
+     v5 + "[HKEY_LOCAL_MACHINE\\A\\B]\n[-HKEY_LOCAL_MACHINE\\A\\B]\n[HKEY_LOCAL_MACHINE\\C]\n", "A", "s", ok,
+     missing, 0, ""},
+    {"DeletionOfTheRootTakesEveryKey", v5 + "[HKEY_LOCAL_MACHINE\\A]\n[-HKEY_LOCAL_MACHINE]\n", "A", "s",
+     missing, 0, 0, ""},
+    {"DeletionAboveTakesTheValues",
+     v5 + "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"1\"\n\"t\"=\"2\"\n[-HKEY_LOCAL_MACHINE\\A]\n[HKEY_LOCAL_"
+          "MACHINE\\A\\B]\n\"t\"=\"3\"\n",
+     "A\\B", "s", ok, missing, 0, ""},
+    {"ValuesAfterADeletionGoNowhere",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]\n[-HKEY_LOCAL_MACHINE\\A\\X]\n\"s\"=\"x\"\n", "A", "s", ok, missing, 0,
+     ""},
+    {"DeletionAboveWithBlanksAfterIt",
+     v5 + "[HKEY_LOCAL_MACHINE\\A\\B]\n\"s\"=\"1\"\n  [-hkey_local_machine\\a] \t\r\n", "A\\B", "s", missing,
+     0, 0, ""},
+    {"SectionOfAKeyNamedWithABracket",
+     v5 + "[HKEY_LOCAL_MACHINE\\A]x]\n\"s\"=\"1\"\n[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"2\"\n", "A]x", "s", ok,
+     ok, reg::REG_SZ, "1\0"s},
+    {"OtherRootsAreOtherKeys", v5 + "[HKEY_CURRENT_USER\\A]\n\"s\"=\"u\"\n", "A", "s", missing, 0, 0, ""},
     {"Utf16File",
      "\xff\xfe"
      "W\0i\0n\0d\0o\0w\0s\0 \0R\0e\0g\0i\0s\0t\0r\0y\0 \0E\0d\0i\0t\0o\0r\0 \0V\0e\0r\0s\0i\0o\0n\0 \0"

@@ -1,5 +1,7 @@
 #include "RegistryFileWriter.h"
 
+#include "RegistryQuoting.h"
+
 #include <cstdio>
 
 namespace registry_tests {
@@ -7,17 +9,6 @@ namespace registry_tests {
 namespace reg = platform::registry;
 
 namespace {
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + '"';
-}
 
 bool printable(const std::string& text) {
     for (const char c : text) {

@@ -30,7 +30,11 @@ public:
 
     // Writes `bytes` to the file at `relative` (its folders made as needed) and returns its path.
     std::filesystem::path write(const std::filesystem::path& relative, std::string_view bytes) const {
-        const std::filesystem::path file = path_ / relative;
+        return writeAt(path_ / relative, bytes);
+    }
+
+    // Writes `bytes` to the file at `file`, its folders made as needed.
+    static std::filesystem::path writeAt(const std::filesystem::path& file, std::string_view bytes) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;

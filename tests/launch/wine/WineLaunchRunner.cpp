@@ -80,6 +80,8 @@ int main(int, char** argv) {
     // Which names the system calls malformed is its own business (Wine answers "not found" where Windows
     // says "invalid name"); an empty path is malformed everywhere.
     check(errorOf([] { launch::findFirstFile(""); }) == 52, "an empty path raises 52");
+    check(launch::findFirstFile(folder + "\\MSINFO32.EXE" + '\0' + "\\x|y") == "Msinfo32.exe",
+          "a pattern ends at its first 0");
 
     // A copy of this program in a folder whose name has blanks and shell characters.
     const std::string tool = folder + "\\the tool.exe";
@@ -89,8 +91,13 @@ int main(int, char** argv) {
     launch::TaskId task = 0;
     const int startError = errorOf([&] { task = launch::startProgram(tool); });
     check(startError == 0 && waitForFile(marker) == std::to_string(task), "starts exactly that file");
+    DeleteFileA(marker.c_str());
+    // A string stored with two terminators keeps one 0: the path ends there, and nothing after it counts.
+    const int zeroError = errorOf([&] { task = launch::startProgram(tool + '\0' + "\" x|y"); });
+    check(zeroError == 0 && waitForFile(marker) == std::to_string(task), "a path ends at its first 0");
     SetEnvironmentVariableA("FROBBI_MARKER", nullptr);
     check(errorOf([] { launch::startProgram(""); }) == 5, "an empty path raises 5");
+    check(errorOf([&] { launch::startProgram('\0' + tool); }) == 5, "a path that starts with a 0 is empty");
     check(errorOf([&] { launch::startProgram(folder + "\\absent.exe"); }) == 53, "a missing file raises 53");
 
     std::printf("%d failure(s)\n", failures);
