@@ -1,7 +1,8 @@
 #pragma once
 // A control of a form: a handle that holds the control's design-time values and, while its form is
 // loaded, the live values and the widget that shows them. Every load builds the widget afresh from
-// the design values; unloading drops it.
+// the design values; unloading drops it. A control joins its form as it is made, so the order in
+// which a form makes its controls is the order of the window's definition.
 
 #include <QRect>
 #include <string>

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 namespace platform {
 
@@ -80,7 +82,28 @@ void Form::Unload() {
         unloadWithMode(FromCode);
 }
 
+void Form::checkStatedOrder() const {
+    if (!statedOrder_)
+        return;
+    const auto fail = [this](const Control* control, const char* what) {
+        throw std::logic_error(name_ + "'s stated definition order: " + control->name() + " " + what);
+    };
+    std::set<const Control*> seen;
+    for (const Control* control : *statedOrder_) {
+        if (!control)
+            throw std::logic_error(name_ + "'s stated definition order names no control");
+        if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
+            fail(control, "belongs to another form");
+        if (!seen.insert(control).second)
+            fail(control, "stands twice");
+    }
+    for (const Control* control : controls_)
+        if (!seen.contains(control))
+            fail(control, "is missing");
+}
+
 void Form::load() {
+    checkStatedOrder(); // before anything is built: a wrong order builds nothing
     created_ = true;
     loaded_ = true;
     const double tpp = app_.twipsPerPixel();
@@ -144,20 +167,21 @@ int Form::menuBarHeight() const {
 }
 
 void Form::buildControls() {
-    for (Control* control : controls_)
+    const std::vector<Control*>& controls = definitionOrder();
+    for (Control* control : controls)
         control->reset();
-    for (Control* control : controls_) {
+    for (Control* control : controls) {
         QWidget* parent = control->container() ? control->container()->widget() : window_->client();
         control->widget_ = control->createWidget(parent);
     }
     stackControls();
     // The window itself takes the focus only when no control can: Tab then stays among the controls.
-    const bool focusable = std::any_of(controls_.begin(), controls_.end(), [](const Control* c) {
+    const bool focusable = std::any_of(controls.begin(), controls.end(), [](const Control* c) {
         return c->widget() && c->widget()->focusPolicy() != Qt::NoFocus;
     });
     window_->setFocusPolicy(focusable ? Qt::NoFocus : Qt::StrongFocus);
     if (definition_.keyPreview)
-        for (Control* control : controls_)
+        for (Control* control : controls)
             if (control->widget())
                 control->widget()->installEventFilter(window_);
 }
@@ -166,14 +190,14 @@ void Form::stackControls() const {
     // Controls with a window of their own lie above those without; within each group the one that
     // comes first in the definition lies in front. raise() puts a widget on top, so go backwards.
     for (const bool windowedGroup : {false, true})
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        for (auto it = definitionOrder().rbegin(); it != definitionOrder().rend(); ++it)
             if ((*it)->widget() && (*it)->windowed() == windowedGroup)
                 (*it)->widget()->raise();
 }
 
 void Form::focusFirstControl() const {
     CommandButton* first = nullptr;
-    for (Control* control : controls_)
+    for (Control* control : definitionOrder())
         if (auto* button = dynamic_cast<CommandButton*>(control))
             if (!first || button->TabIndex() < first->TabIndex())
                 first = button;
@@ -185,11 +209,11 @@ void Form::focusFirstControl() const {
 
 CommandButton* Form::buttonForKey(int key, QWidget* focus) const {
     const bool enter = key != Qt::Key_Escape;
-    for (Control* control : controls_)
+    for (Control* control : definitionOrder())
         if (auto* button = dynamic_cast<CommandButton*>(control))
             if (enter && button->widget() && button->widget() == focus)
                 return button;
-    for (Control* control : controls_)
+    for (Control* control : definitionOrder())
         if (auto* button = dynamic_cast<CommandButton*>(control))
             if (enter ? button->Default() : button->Cancel())
                 return button;
@@ -205,7 +229,7 @@ void Form::unloadWithMode(int16_t mode) {
 }
 
 void Form::teardown() {
-    for (Control* control : controls_) {
+    for (Control* control : definitionOrder()) {
         control->detach();
         control->widget_ = nullptr;
     }

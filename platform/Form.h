@@ -1,7 +1,8 @@
 #pragma once
 // A window of the program: one object for the whole run, loaded from its definition at every Load
 // and destroyed at every Unload. Its handlers are the virtual Form_* members; its controls are
-// members of the derived form, listed once in definition order.
+// members of the derived form that join it as they are made, so their member order is the order of
+// the window's definition.
 
 #include "Colors.h"
 
@@ -90,13 +91,22 @@ protected:
     virtual bool hasKeyPress() const { return false; }
     virtual void Form_KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
 
-    // The controls in the order of the window's definition, which decides their stacking.
-    void define(std::vector<Control*> definitionOrder) { controls_ = std::move(definitionOrder); }
+    // Only where the window's definition orders its controls otherwise than they were made: that
+    // order, which decides their stacking. Every load checks that it names each control of the form
+    // exactly once.
+    void stateDefinitionOrder(std::vector<Control*> order) { statedOrder_ = std::move(order); }
 
 private:
     friend class Application;
+    friend class Control;
     friend class FormWindow;
     friend class Menu;
+
+    // The controls in the order of the window's definition.
+    const std::vector<Control*>& definitionOrder() const { return statedOrder_ ? *statedOrder_ : controls_; }
+    // Throws std::logic_error when the stated order leaves out a control of the form, names one
+    // twice, or names one of another form.
+    void checkStatedOrder() const;
 
     void load();
     void unloadWithMode(int16_t mode);
@@ -120,7 +130,9 @@ private:
     Application& app_;
     std::string name_;
     FormDefinition definition_;
+    // In the order they were made.
     std::vector<Control*> controls_;
+    std::optional<std::vector<Control*>> statedOrder_;
     std::vector<Menu*> menus_;
     QPointer<FormWindow> window_;
     // The frame the window system announced for this load's window, asked for once.

@@ -164,7 +164,6 @@ public:
         : Form(app, "K",
                {.caption = "K", .keyPreview = keyPreview, .clientWidth = 3000, .clientHeight = 2000}),
           Command1(*this, "Command1", {.rect = {120, 120, 1200, 400}, .caption = "&Go"}), typed_(typed) {
-        define({&Command1});
         Command1.Click = [this] { typed_.push_back(-1); };
     }
     platform::CommandButton Command1;
