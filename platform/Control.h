@@ -37,12 +37,13 @@ public:
 
 protected:
     friend class Form;
-    // Live values back to the design values.
-    virtual void reset() = 0;
-    // Builds the widget from the live values under parent (null for a control without one).
-    virtual QWidget* createWidget(QWidget* parent) = 0;
-    // The form is going away: stop whatever runs (timers).
-    virtual void detach() {}
+    // The first step of a load: the live values back to the design values.
+    virtual void restoreDesignValues() = 0;
+    // The rest of the load: builds the widget under parent from the live values, and starts what
+    // runs (a timer's first period). Returns the widget, or null for a control without one.
+    virtual QWidget* startLive(QWidget* parent) = 0;
+    // The form is unloading: stops what runs (a timer's period).
+    virtual void stopLive() {}
 
     // Pixel rectangle for a twip rectangle on this form's screen.
     QRect toPixels(const TwipRect& rect) const;

@@ -169,10 +169,10 @@ int Form::menuBarHeight() const {
 void Form::buildControls() {
     const std::vector<Control*>& controls = definitionOrder();
     for (Control* control : controls)
-        control->reset();
+        control->restoreDesignValues();
     for (Control* control : controls) {
         QWidget* parent = control->container() ? control->container()->widget() : window_->client();
-        control->widget_ = control->createWidget(parent);
+        control->widget_ = control->startLive(parent);
     }
     stackControls();
     // The window itself takes the focus only when no control can: Tab then stays among the controls.
@@ -230,7 +230,7 @@ void Form::unloadWithMode(int16_t mode) {
 
 void Form::teardown() {
     for (Control* control : definitionOrder()) {
-        control->detach();
+        control->stopLive();
         control->widget_ = nullptr;
     }
     loaded_ = false;

@@ -57,13 +57,9 @@ TwipRect fittedToPicture(TwipRect rect, const QImage& picture, double tpp) {
 } // namespace
 
 PictureBox::PictureBox(Form& form, std::string name, PictureBoxProps design, Control* container)
-    : Control(form, std::move(name), container, true), design_(std::move(design)), live_(design_) {}
+    : DesignedControl(form, std::move(name), std::move(design), container, true) {}
 
-void PictureBox::reset() {
-    live_ = design_;
-}
-
-QWidget* PictureBox::createWidget(QWidget* parent) {
+QWidget* PictureBox::startLive(QWidget* parent) {
     if (live_.autoSize && !live_.picture.isNull())
         live_.rect = fittedToPicture(live_.rect, live_.picture, twipsPerPixel());
     auto* widget = new PictureBoxWidget(*this, parent);
@@ -92,9 +88,9 @@ void PictureBox::clicked() {
 }
 
 Image::Image(Form& form, std::string name, ImageProps design, Control* container)
-    : Control(form, std::move(name), container, false), design_(std::move(design)), live_(design_) {}
+    : DesignedControl(form, std::move(name), std::move(design), container, false) {}
 
-QWidget* Image::createWidget(QWidget* parent) {
+QWidget* Image::startLive(QWidget* parent) {
     // Drawn unscaled: the control takes the picture's pixel size.
     if (!live_.picture.isNull())
         live_.rect = fittedToPicture(live_.rect, live_.picture, twipsPerPixel());
