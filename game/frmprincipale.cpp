@@ -47,7 +47,7 @@ LabelProps statusLabel(double left, double width, const char* caption, float siz
 }
 
 std::vector<std::pair<int16_t, PictureBoxProps>> creatureSlots() {
-    const QImage creature = assets::creaturePicture();
+    const platform::Picture creature = assets::creaturePicture();
     const double places[8][2] = {{1200, 3120}, {4800, 3120}, {8400, 3120}, {2880, 5520},
                                  {6720, 5520}, {1200, 7920}, {4800, 7920}, {8400, 7920}};
     std::vector<std::pair<int16_t, PictureBoxProps>> elements;
@@ -62,7 +62,7 @@ std::vector<std::pair<int16_t, PictureBoxProps>> creatureSlots() {
     return elements;
 }
 
-platform::ImageProps hole(double left, double top, const QImage& picture) {
+platform::ImageProps hole(double left, double top, const platform::Picture& picture) {
     return {.rect = {left, top, 1725, 750}, .picture = picture};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "QtFonts.h"
 
 #include <QEvent>
 #include <QPushButton>

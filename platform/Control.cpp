@@ -4,6 +4,8 @@
 #include "Form.h"
 #include "Twips.h"
 
+#include <QRect>
+
 namespace platform {
 
 Control::Control(Form& form, std::string name, Control* container, bool windowed)

@@ -4,14 +4,18 @@
 // the design values; unloading drops it. A control joins its form as it is made, so the order in
 // which a form makes its controls is the order of the window's definition.
 
-#include <QRect>
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace platform {
 
 class Form;
+
+namespace widgets {
+struct Access;
+}
 
 // Place and size in twips, relative to the container (the client area or a frame).
 struct TwipRect {
@@ -32,11 +36,13 @@ public:
     Control* container() const { return container_; }
     bool windowed() const { return windowed_; }
 
-    // The live widget; null while the form is not loaded (and for controls with no widget).
-    QWidget* widget() const { return widget_; }
-
 protected:
     friend class Form;
+    friend class FormWindow;
+    friend struct widgets::Access;
+
+    // The live widget; null while the form is not loaded (and for controls with no widget).
+    QWidget* widget() const { return widget_; }
     // The first step of a load: the live values back to the design values.
     virtual void restoreDesignValues() = 0;
     // The rest of the load: builds the widget under parent from the live values, and starts what

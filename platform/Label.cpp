@@ -1,5 +1,8 @@
 #include "Label.h"
 
+#include "QtColor.h"
+#include "QtFonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>

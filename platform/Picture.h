@@ -3,15 +3,15 @@
 
 #include "Colors.h"
 #include "DesignedControl.h"
+#include "Graphics.h"
 
-#include <QImage>
 #include <functional>
 
 namespace platform {
 
 struct PictureBoxProps {
     TwipRect rect;
-    QImage picture;
+    Picture picture;
     bool autoSize = true; // takes the size of its picture
     bool visible = true;
     bool enabled = true;
@@ -39,7 +39,7 @@ protected:
 
 struct ImageProps {
     TwipRect rect;
-    QImage picture;
+    Picture picture;
     bool visible = true;
 };
 

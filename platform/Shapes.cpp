@@ -1,5 +1,6 @@
 #include "Shapes.h"
 
+#include "QtColor.h"
 #include "Twips.h"
 
 #include <QPainter>

@@ -2,6 +2,7 @@
 // records in a file of its own that it ran.
 #include "AboutRig.h"
 #include "LaunchTestSupport.h"
+#include "Widgets.h"
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+
+namespace widgets = platform::widgets;
 
 namespace {
 
@@ -94,7 +97,7 @@ struct Machine {
 };
 
 void pressSystemInfo(Opened& rig) {
-    QTest::mouseClick(rig.about.cmdSysInfo.widget(), Qt::LeftButton);
+    QTest::mouseClick(widgets::widget(rig.about.cmdSysInfo), Qt::LeftButton);
 }
 
 enum class PathValue { absent, tool, missingFile, toolAsExpandable };
@@ -145,7 +148,7 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
             EXPECT_EQ(machine.runs(c.starts == Starts::pathTool ? "path tool ran" : "folder tool ran", 1), 1);
         }
         EXPECT_TRUE(rig.about.loaded());
-        EXPECT_TRUE(rig.about.window()->isVisible());
+        EXPECT_TRUE(widgets::window(rig.about)->isVisible());
 
         // The next press reads the registry as it is then. Once the other tool has run, a tool that the
         // first press should not have started would have had its time to show.

@@ -2,6 +2,7 @@
 // order, and a stated order that does not name every control once stops the load.
 #include "Label.h"
 #include "TestForms.h"
+#include "Widgets.h"
 
 #include <QImage>
 #include <QWidget>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+
+namespace widgets = platform::widgets;
 
 using toolkit_test::Rig;
 
@@ -35,7 +38,7 @@ public:
 };
 
 QColor frontColour(const OverlapForm& form) {
-    return form.clientArea()->grab().toImage().pixelColor(20, 20);
+    return widgets::clientArea(form)->grab().toImage().pixelColor(20, 20);
 }
 
 // What the load threw, or "loaded".
@@ -55,9 +58,9 @@ TEST(DefinitionOrder, AControlMadeWithItsFormAndNamedNowhereElseIsBuiltAndShown)
     OverlapForm form(rig.app, {});
     rig.event([&] { form.Show(); });
     for (const platform::Label* label : {&form.RedLabel, &form.BlueLabel}) {
-        ASSERT_NE(label->widget(), nullptr) << label->name();
-        EXPECT_TRUE(label->widget()->isVisible()) << label->name();
-        EXPECT_EQ(label->widget()->geometry(), QRect(10, 10, 100, 30)) << label->name();
+        ASSERT_NE(widgets::widget(*label), nullptr) << label->name();
+        EXPECT_TRUE(widgets::widget(*label)->isVisible()) << label->name();
+        EXPECT_EQ(widgets::widget(*label)->geometry(), QRect(10, 10, 100, 30)) << label->name();
     }
     EXPECT_EQ(frontColour(form), QColor(255, 0, 0)) << "the one made first lies in front";
 }
@@ -93,6 +96,6 @@ TEST(DefinitionOrder, AStatedOrderThatDoesNotNameEveryControlOnceStopsTheLoad) {
         OverlapForm form(rig.app, c.order);
         EXPECT_EQ(loadFailure(form), c.failure);
         EXPECT_FALSE(form.loaded()) << c.failure;
-        EXPECT_EQ(form.window(), nullptr) << "nothing is built: " << c.failure;
+        EXPECT_EQ(widgets::window(form), nullptr) << "nothing is built: " << c.failure;
     }
 }
