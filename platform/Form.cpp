@@ -64,11 +64,12 @@ void Form::Show() {
         return;
     // A window manager may minimise a window that offers no minimise box, and then nothing of the
     // window brings it back: Show does. A window with the box stays as the user left it.
-    if (!justLoaded && !(definition_.controlBox && definition_.minButton) && windows_->window->isMinimized())
-        windows_->window->setWindowState(windows_->window->windowState() & ~Qt::WindowMinimized);
-    windows_->window->show();
-    windows_->window->raise();
-    windows_->window->activateWindow();
+    FormWindow* window = liveWindow();
+    if (!justLoaded && !(definition_.controlBox && definition_.minButton) && window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
     if (justLoaded) // a window brought forward keeps its focus
         focusFirstControl();
 }
@@ -103,11 +104,12 @@ void Form::load() {
     created_ = true;
     loaded_ = true;
     const double tpp = app_.twipsPerPixel();
-    windows_->window = new FormWindow(*this);
+    auto* window = new FormWindow(*this);
+    windows_->window = window;
     windows_->announcedFrame.reset();
-    windows_->window->setWindowFlags(windowFlagsFor(definition_));
-    windows_->window->setWindowTitle(QString::fromStdString(definition_.caption));
-    windows_->window->setWindowIcon(toQIcon(definition_.icon));
+    window->setWindowFlags(windowFlagsFor(definition_));
+    window->setWindowTitle(QString::fromStdString(definition_.caption));
+    window->setWindowIcon(toQIcon(definition_.icon));
     buildMenuBar();
     const QSize client(twipsToPixels(definition_.clientWidth, tpp),
                        twipsToPixels(definition_.clientHeight, tpp));
@@ -115,13 +117,13 @@ void Form::load() {
     const QSize outer(client.width() + drawn.left() + drawn.right(),
                       client.height() + menuBarHeight() + drawn.top() + drawn.bottom());
     if (definition_.borderStyle == BorderStyle::Sizable)
-        windows_->window->resize(outer);
+        window->resize(outer);
     else
-        windows_->window->setFixedSize(outer);
+        window->setFixedSize(outer);
     buildControls();
-    windows_->window->winId(); // the platform window exists from here on, so its frame can be asked for
+    window->winId(); // the platform window exists from here on, so its frame can be asked for
     if (!definition_.showInTaskbar)
-        x11::skipTaskbar(*windows_->window);
+        x11::skipTaskbar(*window);
     const QMargins frame = windows_->outerMargins(definition_);
     Move(definition_.clientLeft - frame.left() * tpp,
          definition_.clientTop - (frame.top() + menuBarHeight()) * tpp);
