@@ -1,5 +1,5 @@
 # The one place for what the executable says about itself: its version block and its icon group.
-# frobbi.rc.in (and the release in the AppStream metainfo) are filled from these values.
+# app/frobbi.rc.in (and the release in the AppStream metainfo) are filled from these values.
 
 set(FROBBI_FILE_VERSION 1 0 0 0)
 set(FROBBI_PRODUCT_VERSION 1 0 0 0) # its first three numbers are the AppStream release

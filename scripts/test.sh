@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the unit and end-to-end suites
 # in a normal build, the unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a bounded fuzz run of the registry file reader. The builds are the presets of
-# CMakePresets.json (default: build-test, asan: build-test-asan).
+# CMakePresets.json (default: build-test, asan: build-test-asan); the default build also builds the
+# windows preset (mingw-w64) into build-test/windows, for the tests that run its programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test

@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "FileTest.h"
 
 #include "WindowsPath.h"
@@ -59,5 +57,3 @@ std::string findFirstFile(const std::string& pattern) {
 }
 
 } // namespace platform::launch
-
-#endif

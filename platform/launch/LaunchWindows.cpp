@@ -1,6 +1,4 @@
 // Program start and file test through the system's own functions; built on Windows only.
-#ifdef _WIN32
-
 #include "FileTest.h"
 #include "ProgramStart.h"
 #include "platform/RuntimeError.h"
@@ -68,5 +66,3 @@ std::string findFirstFile(const std::string& pattern) {
 }
 
 } // namespace platform::launch
-
-#endif

@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "ProgramStart.h"
 
 #include "WindowsPath.h"
@@ -115,5 +113,3 @@ TaskId startProgram(const std::string& path) {
 }
 
 } // namespace platform::launch
-
-#endif

@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "WindowsPath.h"
 
 #include <algorithm>
@@ -109,5 +107,3 @@ std::optional<fs::path> resolveFolders(const WindowsPath& path) {
 }
 
 } // namespace platform::launch
-
-#endif

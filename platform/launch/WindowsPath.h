@@ -6,8 +6,6 @@
 // drive this system does not have, and is refused as an unavailable device rather than guessed onto some
 // folder.
 
-#ifndef _WIN32
-
 #include "platform/FoldCase.h"
 #include "platform/RuntimeError.h"
 
@@ -43,5 +41,3 @@ std::optional<std::filesystem::path> findEntry(const std::filesystem::path& fold
 std::vector<std::filesystem::directory_entry> sortedEntries(const std::filesystem::path& folder);
 
 } // namespace platform::launch
-
-#endif

@@ -1,6 +1,3 @@
-// Built on Windows only; elsewhere this file is empty.
-#ifdef _WIN32
-
 #include "WindowsRegistry.h"
 
 #include <windows.h>
@@ -54,5 +51,3 @@ Status WindowsRegistry::closeKey(KeyHandle key) {
 }
 
 } // namespace platform::registry
-
-#endif

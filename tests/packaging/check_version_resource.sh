@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
-# Compiles the resource script into a small Windows program and reads back what Windows shows of it:
-# the version block (with exiftool) and the resource table (with windres, from the linked program).
-#   check_version_resource.sh RESOURCE_SCRIPT PROBE_SOURCE WORK_DIR
-# Exits 77 (skipped) only when a tool is missing.
+# Reads back what Windows shows of the resource script from the small Windows program that carries it (the
+# windows preset links it): the version block (with exiftool) and the resource table (with windres).
+#   check_version_resource.sh PROGRAM
+# Exits 77 (skipped) only when a tool is missing; a program that was not built fails.
 set -euo pipefail
 
-script=$1 probe=$2 work=$3
+program=$1
 windres=x86_64-w64-mingw32-windres
-cxx=x86_64-w64-mingw32-g++
-for tool in "$windres" "$cxx" exiftool; do
+for tool in "$windres" exiftool; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit 77
     fi
 done
-
-rm -rf "$work"
-mkdir -p "$work"
-"$windres" "$script" -O coff -o "$work/resources.o"
-"$cxx" "$probe" "$work/resources.o" -o "$work/probe.exe"
+if [ ! -f "$program" ]; then
+    echo "$program is not built: build this build again (it builds the windows preset's programs)"
+    exit 1
+fi
 
 failures=0
 expect() { # what, expected, actual
@@ -28,7 +26,7 @@ expect() { # what, expected, actual
     fi
 }
 
-exif=$(exiftool -S -a -EXE:all "$work/probe.exe")
+exif=$(exiftool -S -a -EXE:all "$program")
 fixed=$(grep -E '^(FileVersionNumber|ProductVersionNumber|FileFlags|FileOS|ObjectFileType|LanguageCode|CharacterSet):' <<<"$exif")
 expect "fixed part and translation" "FileVersionNumber: 1.0.0.0
 ProductVersionNumber: 1.0.0.0
@@ -46,7 +44,7 @@ InternalName: frobbi
 OriginalFileName: frobbi.exe" "$(sed -n '/^CharacterSet:/,$p' <<<"$exif" | tail -n +2)"
 
 # exiftool spells keys its own way (OriginalFileName); the program's own table has the exact ones.
-table=$("$windres" -i "$work/probe.exe" -O rc)
+table=$("$windres" -i "$program" -O rc)
 expect "the keys as stored" 'VALUE "CompanyName", "Zormitt"
 VALUE "ProductName", "BRAXOLUNE"
 VALUE "FileVersion", "1.00"
