@@ -24,7 +24,8 @@ DROPPED = {"-c", "-MD", "-MMD"}
 
 
 def is_qt_folder(path):
-    return any(QT_FOLDER.match(part) for part in Path(path).parts)
+    """Named as Qt names its include folders: qt6, QtCore, QtWidgets..."""
+    return bool(QT_FOLDER.match(Path(path).name))
 
 
 def include_folders(arguments):
