@@ -51,7 +51,7 @@ std::vector<std::pair<int16_t, PictureBoxProps>> creatureSlots() {
     const double places[8][2] = {{1200, 3120}, {4800, 3120}, {8400, 3120}, {2880, 5520},
                                  {6720, 5520}, {1200, 7920}, {4800, 7920}, {8400, 7920}};
     std::vector<std::pair<int16_t, PictureBoxProps>> elements;
-    // Listed as the definition lists them, 7 down to 0, which is how they stack and take the tab order.
+    // Listed as the definition lists them, 7 down to 0: the order they join the board in.
     for (int16_t index = 7; index >= 0; --index)
         elements.push_back({index,
                             {.rect = {places[index][0], places[index][1], 945, 1080},
