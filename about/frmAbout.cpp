@@ -77,7 +77,9 @@ frmAbout::frmAbout(platform::Application& app, platform::registry::Registry& reg
       lblDisclaimer(*this, "lblDisclaimer",
                     {.rect = {255, 2625, 3870, 825}, .caption = DisclaimerText, .foreColor = 0x000000FF}),
       registry_(registry) {
-    define(
+    // The two lines of the rule stand apart in the definition: the labels between them lie in front of
+    // the white one.
+    stateDefinitionOrder(
         {&cmdOK, &cmdSysInfo, &Line1(1), &lblDescription, &lblTitle, &Line1(0), &lblVersion, &lblDisclaimer});
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdSysInfo.Click = [this] { cmdSysInfo_Click(); };

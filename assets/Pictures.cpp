@@ -1,5 +1,8 @@
 #include "Pictures.h"
 
+#include "QtGraphics.h"
+
+#include <QImage>
 #include <QString>
 #include <algorithm>
 
@@ -24,9 +27,7 @@ QString hammerFile(int size) {
     return size == 32 ? resource("hammer32.xpm") : resource("hammer16.xpm");
 }
 
-} // namespace
-
-QImage lawnPicture() {
+QImage lawnImage() {
     const QImage tuft = opaque("tuft.xpm");
     if (tuft.isNull())
         return QImage();
@@ -40,33 +41,39 @@ QImage lawnPicture() {
     return lawn;
 }
 
-QImage creaturePicture() {
-    return opaque("creature.xpm");
+} // namespace
+
+platform::Picture lawnPicture() {
+    return platform::toPicture(lawnImage());
 }
 
-QImage holePictureA() {
-    return opaque("hole.xpm");
+platform::Picture creaturePicture() {
+    return platform::toPicture(opaque("creature.xpm"));
 }
 
-QImage holePictureB() {
-    return holePictureA().mirrored(true, false);
+platform::Picture holePictureA() {
+    return platform::toPicture(opaque("hole.xpm"));
 }
 
-QImage logoPicture() {
-    return opaque("logo.xpm");
+platform::Picture holePictureB() {
+    return platform::toPicture(opaque("hole.xpm").mirrored(true, false));
 }
 
-QIcon hammerIcon() {
+platform::Picture logoPicture() {
+    return platform::toPicture(opaque("logo.xpm"));
+}
+
+platform::Icon hammerIcon() {
     QIcon icon;
     for (const int size : {32, 16})
         icon.addFile(hammerFile(size), QSize(size, size));
-    return icon;
+    return platform::toIcon(icon);
 }
 
-QImage hammerImage(int size) {
+platform::Picture hammerImage(int size) {
     if (size != 16 && size != 32)
-        return QImage();
-    return QImage(hammerFile(size)).convertToFormat(QImage::Format_ARGB32);
+        return {};
+    return platform::toPicture(QImage(hammerFile(size)).convertToFormat(QImage::Format_ARGB32));
 }
 
 } // namespace assets

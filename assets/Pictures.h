@@ -3,30 +3,29 @@
 // load costs next to nothing, and nothing outlives a run). A picture that fails to load comes back
 // null rather than stopping the program.
 
-#include <QIcon>
-#include <QImage>
+#include "Graphics.h"
 
 namespace assets {
 
 // The board's background: the 46 x 24 tuft cell repeated from the top-left corner, 1087 x 780.
-QImage lawnPicture();
+platform::Picture lawnPicture();
 
 // The creature shown in every slot, 63 x 72.
-QImage creaturePicture();
+platform::Picture creaturePicture();
 
 // The mound under a slot, 115 x 50; B is A mirrored left to right.
-QImage holePictureA();
-QImage holePictureB();
+platform::Picture holePictureA();
+platform::Picture holePictureB();
 
 // The splash screen's logo, 210 x 104.
-QImage logoPicture();
+platform::Picture logoPicture();
 
-// The window and application icon with its 32 x 32 and 16 x 16 images. Like every QIcon it needs a
-// QGuiApplication.
-QIcon hammerIcon();
+// The window and application icon with its 32 x 32 and 16 x 16 images. Like every icon it needs the
+// running application's windowing system.
+platform::Icon hammerIcon();
 
 // One image of the hammer icon, 16 or 32 pixels square, with alpha for its four transparent corners;
 // null for any other size.
-QImage hammerImage(int size);
+platform::Picture hammerImage(int size);
 
 } // namespace assets

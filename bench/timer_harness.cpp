@@ -5,6 +5,7 @@
 #include "ProcessExit.h"
 #include "Program.h"
 #include "TickLog.h"
+#include "Widgets.h"
 #include "platform/registry/FileRegistry.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace widgets = platform::widgets;
 
 namespace {
 
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
 
     program.start();
     QTimer::singleShot(3500, [&] {
-        QAction* newGame = menuAction(program.frmprincipale.menuBar(), "Nuovo gioco");
+        QAction* newGame = menuAction(widgets::menuBar(program.frmprincipale), "Nuovo gioco");
         if (!newGame) {
             std::fprintf(stderr, "timer_harness: the board has no \"Nuovo gioco\"\n");
             std::exit(1);

@@ -55,7 +55,6 @@ Frmistr::Frmistr(Program& program)
               .font = {"MS Sans Serif", 13.5f, false},
               .backColor = 0x00FFFFFF}),
       Command1(*this, "Command1", {.rect = {8400, 480, 2415, 855}, .caption = "&RITORNA", .tabIndex = 0}) {
-    define({&Label1, &Label2, &Label3, &Command1});
     Command1.Click = [this] { Command1_Click(); };
 }
 

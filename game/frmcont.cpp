@@ -45,7 +45,6 @@ frmcont::frmcont(Program& program)
               .alignment = platform::Alignment::Center,
               .autoSize = true}),
       program_(program) {
-    define({&Timer1, &Label2, &Label1});
     Timer1.Tick = [this] { Timer1_Timer(); };
 }
 

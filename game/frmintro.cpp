@@ -102,8 +102,6 @@ frmintro::frmintro(Program& program)
                    .autoSize = true},
                   &Frame1),
       program_(program) {
-    define({&Frame1, &Timer1, &lblCompanyProduct, &Label2, &Shape1, &Image2, &Label1, &lblWarning,
-            &lblVersion, &lblPlatform});
     Timer1.Tick = [this] { Timer1_Timer(); };
 }
 

@@ -47,11 +47,12 @@ LabelProps statusLabel(double left, double width, const char* caption, float siz
 }
 
 std::vector<std::pair<int16_t, PictureBoxProps>> creatureSlots() {
-    const QImage creature = assets::creaturePicture();
+    const platform::Picture creature = assets::creaturePicture();
     const double places[8][2] = {{1200, 3120}, {4800, 3120}, {8400, 3120}, {2880, 5520},
                                  {6720, 5520}, {1200, 7920}, {4800, 7920}, {8400, 7920}};
     std::vector<std::pair<int16_t, PictureBoxProps>> elements;
-    for (int16_t index = 0; index < 8; ++index)
+    // Listed as the definition lists them, 7 down to 0: the order they join the board in.
+    for (int16_t index = 7; index >= 0; --index)
         elements.push_back({index,
                             {.rect = {places[index][0], places[index][1], 945, 1080},
                              .picture = creature,
@@ -61,7 +62,7 @@ std::vector<std::pair<int16_t, PictureBoxProps>> creatureSlots() {
     return elements;
 }
 
-platform::ImageProps hole(double left, double top, const QImage& picture) {
+platform::ImageProps hole(double left, double top, const platform::Picture& picture) {
     return {.rect = {left, top, 1725, 750}, .picture = picture};
 }
 
@@ -123,12 +124,6 @@ frmprincipale::frmprincipale(Program& program)
       cmd11(*this, "cmd11", "Nuovo gioco", &cmd1), cmd(*this, "cmd", "-", &cmd1),
       cmd12(*this, "cmd12", "Esci", &cmd1), cmd2(*this, "cmd2", "&Istruzioni"), cmd3(*this, "cmd3", "&About"),
       program_(program) {
-    define({&Frame1,      &Tmrclear,    &Tmrgioco,    &Tmrsec,      &Label1,      &Label2,      &Lblsec,
-            &Lblpunti,    &Lblpoint,    &lblfrobb,    &Lblfrobbi,   &Lbllevel,    &Label4,      &Timer1,
-            &Picture1(7), &Picture1(6), &Picture1(5), &Picture1(4), &Picture1(3), &Picture1(2), &Picture1(1),
-            &Picture1(0), &Lblliv,      &Image8,      &Image7,      &Image6,      &Image5,      &Image4,
-            &Image3,      &Image2,      &Image1});
-
     cmd11.Click = [this] { cmd11_Click(); };
     cmd12.Click = [this] { cmd12_Click(); };
     cmd2.Click = [this] { cmd2_Click(); };

@@ -8,6 +8,7 @@
 // hicolor/SIZExSIZE/apps/frobbi.png.
 
 #include "Pictures.h"
+#include "QtGraphics.h"
 #include "icon_file.h"
 
 #include <QBuffer>
@@ -68,7 +69,7 @@ void run(const QString& outputDir, const std::vector<ImageSpec>& specs) {
     std::vector<packaging::IconImage> images;
     std::vector<std::uint16_t> ids;
     for (const ImageSpec& spec : specs) {
-        const QImage image = assets::hammerImage(spec.size);
+        const QImage image = platform::toQImage(assets::hammerImage(spec.size));
         if (image.isNull()) {
             throw std::invalid_argument("there is no " + std::to_string(spec.size) + " pixel hammer image");
         }

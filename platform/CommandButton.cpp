@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "QtFonts.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -36,9 +37,9 @@ private:
 } // namespace
 
 CommandButton::CommandButton(Form& form, std::string name, CommandButtonProps design, Control* container)
-    : Control(form, std::move(name), container, true), design_(std::move(design)), live_(design_) {}
+    : DesignedControl(form, std::move(name), std::move(design), container, true) {}
 
-QWidget* CommandButton::createWidget(QWidget* parent) {
+QWidget* CommandButton::startLive(QWidget* parent) {
     auto* button = new ButtonWidget(*this, parent);
     button->setText(QString::fromStdString(live_.caption));
     button->setFont(makeFont(live_.font, twipsPerPixel()));

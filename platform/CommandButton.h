@@ -2,7 +2,7 @@
 // A push button. "&" marks its access key (Alt+letter); Default takes Enter, Cancel takes Esc, and
 // Enter on a focused button presses that button.
 
-#include "Control.h"
+#include "DesignedControl.h"
 #include "Fonts.h"
 
 #include <functional>
@@ -18,7 +18,7 @@ struct CommandButtonProps {
     FontSpec font;
 };
 
-class CommandButton : public Control {
+class CommandButton : public DesignedControl<CommandButtonProps> {
 public:
     CommandButton(Form& form, std::string name, CommandButtonProps design, Control* container = nullptr);
 
@@ -33,12 +33,7 @@ public:
     std::function<void()> Click;
 
 protected:
-    void reset() override { live_ = design_; }
-    QWidget* createWidget(QWidget* parent) override;
-
-private:
-    CommandButtonProps design_;
-    CommandButtonProps live_;
+    QWidget* startLive(QWidget* parent) override;
 };
 
 } // namespace platform

@@ -4,12 +4,18 @@
 #include "Form.h"
 #include "Twips.h"
 
+#include <QRect>
+
 namespace platform {
 
 Control::Control(Form& form, std::string name, Control* container, bool windowed)
-    : form_(form), name_(std::move(name)), container_(container), windowed_(windowed) {}
+    : form_(form), name_(std::move(name)), container_(container), windowed_(windowed) {
+    form_.controls_.push_back(this);
+}
 
-Control::~Control() = default;
+Control::~Control() {
+    std::erase(form_.controls_, this);
+}
 
 double Control::twipsPerPixel() const {
     return form_.app().twipsPerPixel();

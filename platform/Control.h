@@ -1,16 +1,21 @@
 #pragma once
 // A control of a form: a handle that holds the control's design-time values and, while its form is
 // loaded, the live values and the widget that shows them. Every load builds the widget afresh from
-// the design values; unloading drops it.
+// the design values; unloading drops it. A control joins its form as it is made, so the order in
+// which a form makes its controls is the order of the window's definition.
 
-#include <QRect>
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace platform {
 
 class Form;
+
+namespace widgets {
+struct Access;
+}
 
 // Place and size in twips, relative to the container (the client area or a frame).
 struct TwipRect {
@@ -31,17 +36,20 @@ public:
     Control* container() const { return container_; }
     bool windowed() const { return windowed_; }
 
-    // The live widget; null while the form is not loaded (and for controls with no widget).
-    QWidget* widget() const { return widget_; }
-
 protected:
     friend class Form;
-    // Live values back to the design values.
-    virtual void reset() = 0;
-    // Builds the widget from the live values under parent (null for a control without one).
-    virtual QWidget* createWidget(QWidget* parent) = 0;
-    // The form is going away: stop whatever runs (timers).
-    virtual void detach() {}
+    friend class FormWindow;
+    friend struct widgets::Access;
+
+    // The live widget; null while the form is not loaded (and for controls with no widget).
+    QWidget* widget() const { return widget_; }
+    // The first step of a load: the live values back to the design values.
+    virtual void restoreDesignValues() = 0;
+    // The rest of the load: builds the widget under parent from the live values, and starts what
+    // runs (a timer's first period). Returns the widget, or null for a control without one.
+    virtual QWidget* startLive(QWidget* parent) = 0;
+    // The form is unloading: stops what runs (a timer's period).
+    virtual void stopLive() {}
 
     // Pixel rectangle for a twip rectangle on this form's screen.
     QRect toPixels(const TwipRect& rect) const;

@@ -1,5 +1,6 @@
 #pragma once
-// A control array: elements of one kind that share one handler, told the element's Index.
+// A control array: elements of one kind that share one handler, told the element's Index. The
+// elements join the form in the order they are listed, which is their place in the definition.
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "DialogEdge.h"
 
-#include "Colors.h"
 #include "Form.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QRect>

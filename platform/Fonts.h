@@ -1,9 +1,6 @@
 #pragma once
-// Named fonts as the window definitions give them, mapped to metric-compatible free faces so that
-// every machine renders alike.
+// Named fonts as the window definitions give them.
 
-#include <QFont>
-#include <QString>
 #include <string>
 
 namespace platform {
@@ -13,14 +10,5 @@ struct FontSpec {
     float size = 8.25f; // points, as set and read back
     bool bold = false;
 };
-
-// The face that stands in for a named font on this platform.
-QString substituteFamily(const std::string& name);
-
-// A QFont for the spec; sizes convert through the screen's twips per pixel (20 twips a point).
-QFont makeFont(const FontSpec& spec, double twipsPerPixel);
-
-// A family name as fontconfig reports it, without a foundry suffix such as " [UKWN]".
-QString plainFamily(const QString& family);
 
 } // namespace platform

@@ -7,12 +7,15 @@
 #include "FormWindow.h"
 #include "FrameExtents.h"
 #include "Menu.h"
+#include "QtGraphics.h"
 #include "Twips.h"
 #include "X11Window.h"
 
 #include <QMenuBar>
 #include <QWindow>
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 namespace platform {
 
@@ -40,22 +43,17 @@ bool hasTitleBar(const FormDefinition& d) {
 }
 
 Form::Form(Application& app, std::string name, FormDefinition definition)
-    : app_(app), name_(std::move(name)), definition_(std::move(definition)) {
+    : app_(app), name_(std::move(name)), definition_(std::move(definition)),
+      windows_(std::make_unique<WindowState>()) {
     app_.registerForm(*this);
 }
 
 Form::~Form() {
-    delete window_.data();
+    delete windows_->window.data();
 }
 
-QWidget* Form::window() const {
-    return window_.data();
-}
-QWidget* Form::clientArea() const {
-    return window_ ? window_->client() : nullptr;
-}
-QMenuBar* Form::menuBar() const {
-    return window_ ? window_->menuBar() : nullptr;
+FormWindow* Form::liveWindow() const {
+    return windows_->window.data();
 }
 
 void Form::Show() {
@@ -66,11 +64,12 @@ void Form::Show() {
         return;
     // A window manager may minimise a window that offers no minimise box, and then nothing of the
     // window brings it back: Show does. A window with the box stays as the user left it.
-    if (!justLoaded && !(definition_.controlBox && definition_.minButton) && window_->isMinimized())
-        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    FormWindow* window = liveWindow();
+    if (!justLoaded && !(definition_.controlBox && definition_.minButton) && window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
     if (justLoaded) // a window brought forward keeps its focus
         focusFirstControl();
 }
@@ -80,15 +79,37 @@ void Form::Unload() {
         unloadWithMode(FromCode);
 }
 
+void Form::checkStatedOrder() const {
+    if (!statedOrder_)
+        return;
+    const auto fail = [this](const Control* control, const char* what) {
+        throw std::logic_error(name_ + "'s stated definition order: " + control->name() + " " + what);
+    };
+    std::set<const Control*> seen;
+    for (const Control* control : *statedOrder_) {
+        if (!control)
+            throw std::logic_error(name_ + "'s stated definition order names no control");
+        if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
+            fail(control, "belongs to another form");
+        if (!seen.insert(control).second)
+            fail(control, "stands twice");
+    }
+    for (const Control* control : controls_)
+        if (!seen.contains(control))
+            fail(control, "is missing");
+}
+
 void Form::load() {
+    checkStatedOrder(); // before anything is built: a wrong order builds nothing
     created_ = true;
     loaded_ = true;
     const double tpp = app_.twipsPerPixel();
-    window_ = new FormWindow(*this);
-    announcedFrame_.reset();
-    window_->setWindowFlags(windowFlagsFor(definition_));
-    window_->setWindowTitle(QString::fromStdString(definition_.caption));
-    window_->setWindowIcon(definition_.icon);
+    auto* window = new FormWindow(*this);
+    windows_->window = window;
+    windows_->announcedFrame.reset();
+    window->setWindowFlags(windowFlagsFor(definition_));
+    window->setWindowTitle(QString::fromStdString(definition_.caption));
+    window->setWindowIcon(toQIcon(definition_.icon));
     buildMenuBar();
     const QSize client(twipsToPixels(definition_.clientWidth, tpp),
                        twipsToPixels(definition_.clientHeight, tpp));
@@ -96,14 +117,14 @@ void Form::load() {
     const QSize outer(client.width() + drawn.left() + drawn.right(),
                       client.height() + menuBarHeight() + drawn.top() + drawn.bottom());
     if (definition_.borderStyle == BorderStyle::Sizable)
-        window_->resize(outer);
+        window->resize(outer);
     else
-        window_->setFixedSize(outer);
+        window->setFixedSize(outer);
     buildControls();
-    window_->winId(); // the platform window exists from here on, so its frame can be asked for
+    window->winId(); // the platform window exists from here on, so its frame can be asked for
     if (!definition_.showInTaskbar)
-        x11::skipTaskbar(*window_);
-    const QMargins frame = outerMargins();
+        x11::skipTaskbar(*window);
+    const QMargins frame = windows_->outerMargins(definition_);
     Move(definition_.clientLeft - frame.left() * tpp,
          definition_.clientTop - (frame.top() + menuBarHeight()) * tpp);
     Form_Load();
@@ -112,8 +133,8 @@ void Form::load() {
 void Form::buildMenuBar() {
     if (menus_.empty())
         return;
-    auto* bar = new QMenuBar(window_);
-    window_->setMenuBar(bar);
+    auto* bar = new QMenuBar(windows_->window);
+    windows_->window->setMenuBar(bar);
     for (Menu* item : menus_) {
         if (item->parent())
             continue;
@@ -140,60 +161,48 @@ void Form::buildMenuBar() {
 }
 
 int Form::menuBarHeight() const {
-    return window_ ? window_->menuBarHeight() : 0;
+    return windows_->window ? windows_->window->menuBarHeight() : 0;
 }
 
 void Form::buildControls() {
-    for (Control* control : controls_)
-        control->reset();
-    for (Control* control : controls_) {
-        QWidget* parent = control->container() ? control->container()->widget() : window_->client();
-        control->widget_ = control->createWidget(parent);
+    const std::vector<Control*>& controls = definitionOrder();
+    for (Control* control : controls)
+        control->restoreDesignValues();
+    for (Control* control : controls) {
+        QWidget* parent = control->container() ? control->container()->widget() : windows_->window->client();
+        control->widget_ = control->startLive(parent);
     }
     stackControls();
     // The window itself takes the focus only when no control can: Tab then stays among the controls.
-    const bool focusable = std::any_of(controls_.begin(), controls_.end(), [](const Control* c) {
+    const bool focusable = std::any_of(controls.begin(), controls.end(), [](const Control* c) {
         return c->widget() && c->widget()->focusPolicy() != Qt::NoFocus;
     });
-    window_->setFocusPolicy(focusable ? Qt::NoFocus : Qt::StrongFocus);
+    windows_->window->setFocusPolicy(focusable ? Qt::NoFocus : Qt::StrongFocus);
     if (definition_.keyPreview)
-        for (Control* control : controls_)
+        for (Control* control : controls)
             if (control->widget())
-                control->widget()->installEventFilter(window_);
+                control->widget()->installEventFilter(windows_->window);
 }
 
 void Form::stackControls() const {
     // Controls with a window of their own lie above those without; within each group the one that
     // comes first in the definition lies in front. raise() puts a widget on top, so go backwards.
     for (const bool windowedGroup : {false, true})
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        for (auto it = definitionOrder().rbegin(); it != definitionOrder().rend(); ++it)
             if ((*it)->widget() && (*it)->windowed() == windowedGroup)
                 (*it)->widget()->raise();
 }
 
 void Form::focusFirstControl() const {
     CommandButton* first = nullptr;
-    for (Control* control : controls_)
+    for (Control* control : definitionOrder())
         if (auto* button = dynamic_cast<CommandButton*>(control))
             if (!first || button->TabIndex() < first->TabIndex())
                 first = button;
     if (first && first->widget())
         first->widget()->setFocus(Qt::OtherFocusReason);
     else
-        window_->setFocus(Qt::OtherFocusReason);
-}
-
-CommandButton* Form::buttonForKey(int key, QWidget* focus) const {
-    const bool enter = key != Qt::Key_Escape;
-    for (Control* control : controls_)
-        if (auto* button = dynamic_cast<CommandButton*>(control))
-            if (enter && button->widget() && button->widget() == focus)
-                return button;
-    for (Control* control : controls_)
-        if (auto* button = dynamic_cast<CommandButton*>(control))
-            if (enter ? button->Default() : button->Cancel())
-                return button;
-    return nullptr;
+        windows_->window->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::unloadWithMode(int16_t mode) {
@@ -205,18 +214,18 @@ void Form::unloadWithMode(int16_t mode) {
 }
 
 void Form::teardown() {
-    for (Control* control : controls_) {
-        control->detach();
+    for (Control* control : definitionOrder()) {
+        control->stopLive();
         control->widget_ = nullptr;
     }
     loaded_ = false;
-    if (window_) {
+    if (windows_->window) {
         // The window may be in the middle of delivering the very event that unloads it.
-        window_->hide();
-        window_->deleteLater();
-        std::erase_if(retired_, [](const QPointer<FormWindow>& old) { return old.isNull(); });
-        retired_.push_back(window_);
-        window_ = nullptr;
+        windows_->window->hide();
+        windows_->window->deleteLater();
+        std::erase_if(windows_->retired, [](const QPointer<FormWindow>& old) { return old.isNull(); });
+        windows_->retired.push_back(windows_->window);
+        windows_->window = nullptr;
     }
 }
 
@@ -251,42 +260,42 @@ void Form::keyTyped(int16_t keyAscii) {
 void Form::Move(double left, double top) {
     left_ = left;
     top_ = top;
-    if (!window_)
+    if (!windows_->window)
         return;
     const double tpp = app_.twipsPerPixel();
     QPoint outer(twipsToPixels(left, tpp), twipsToPixels(top, tpp));
     // Until the window manager has framed the window Qt knows no frame, and a move places the client.
-    const QWindow* handle = window_->windowHandle();
+    const QWindow* handle = windows_->window->windowHandle();
     if (handle && handle->frameMargins().isNull()) {
-        const QMargins frame = frameMargins();
+        const QMargins frame = windows_->frameMargins();
         outer += QPoint(frame.left(), frame.top());
     }
-    window_->move(outer);
+    windows_->window->move(outer);
 }
 
-QMargins Form::frameMargins() const {
-    if (!window_)
+QMargins Form::WindowState::frameMargins() {
+    if (!window)
         return {};
-    if (const QWindow* handle = window_->windowHandle(); handle && !handle->frameMargins().isNull())
+    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
         return handle->frameMargins();
-    if (!announcedFrame_)
-        announcedFrame_ = frameExtentsOf(*window_);
-    return *announcedFrame_;
+    if (!announcedFrame)
+        announcedFrame = frameExtentsOf(*window);
+    return *announcedFrame;
 }
 
-QMargins Form::outerMargins() const {
-    return frameMargins() + drawnFrameOf(definition_);
+QMargins Form::WindowState::outerMargins(const FormDefinition& definition) {
+    return frameMargins() + drawnFrameOf(definition);
 }
 
 double Form::Width() const {
     const double tpp = app_.twipsPerPixel();
-    const QMargins frame = outerMargins();
+    const QMargins frame = windows_->outerMargins(definition_);
     return (twipsToPixels(definition_.clientWidth, tpp) + frame.left() + frame.right()) * tpp;
 }
 
 double Form::Height() const {
     const double tpp = app_.twipsPerPixel();
-    const QMargins frame = outerMargins();
+    const QMargins frame = windows_->outerMargins(definition_);
     return (twipsToPixels(definition_.clientHeight, tpp) + menuBarHeight() + frame.top() + frame.bottom()) *
            tpp;
 }

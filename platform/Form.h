@@ -1,22 +1,17 @@
 #pragma once
 // A window of the program: one object for the whole run, loaded from its definition at every Load
 // and destroyed at every Unload. Its handlers are the virtual Form_* members; its controls are
-// members of the derived form, listed once in definition order.
+// members of the derived form that join it as they are made, so their member order is the order of
+// the window's definition.
 
 #include "Colors.h"
+#include "Graphics.h"
 
-#include <QIcon>
-#include <QImage>
-#include <QMargins>
-#include <QPointer>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QWidget;
-class QMenuBar;
 
 namespace platform {
 
@@ -24,7 +19,10 @@ class Application;
 class Control;
 class Menu;
 class FormWindow;
-class CommandButton;
+
+namespace widgets {
+struct Access;
+}
 
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 
@@ -39,8 +37,8 @@ struct FormDefinition {
     // The client area's top-left corner on the screen, and its size; twips.
     double clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
     BgrColor backColor = ButtonFace;
-    QImage picture; // drawn at the client area's top-left corner at its own pixel size
-    QIcon icon;
+    Picture picture; // drawn at the client area's top-left corner at its own pixel size
+    Icon icon;
 };
 
 // A caption or any box asks for a title bar; without one a window has no frame from the window manager.
@@ -73,12 +71,6 @@ public:
     const FormDefinition& definition() const { return definition_; }
     Application& app() const { return app_; }
 
-    // The live top-level window, or null while not loaded.
-    QWidget* window() const;
-    // Where the controls live: the client area below the menu bar.
-    QWidget* clientArea() const;
-    QMenuBar* menuBar() const;
-
 protected:
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
@@ -90,13 +82,26 @@ protected:
     virtual bool hasKeyPress() const { return false; }
     virtual void Form_KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
 
-    // The controls in the order of the window's definition, which decides their stacking.
-    void define(std::vector<Control*> definitionOrder) { controls_ = std::move(definitionOrder); }
+    // Only where the window's definition orders its controls otherwise than they were made: that
+    // order, which decides their stacking. Every load checks that it names each control of the form
+    // exactly once.
+    void stateDefinitionOrder(std::vector<Control*> order) { statedOrder_ = std::move(order); }
 
 private:
     friend class Application;
+    friend class Control;
     friend class FormWindow;
     friend class Menu;
+    friend struct widgets::Access;
+    // The Qt side: the window of the running load, and the windows of earlier loads that Qt has yet
+    // to delete (FormWindow.h).
+    struct WindowState;
+
+    // The controls in the order of the window's definition.
+    const std::vector<Control*>& definitionOrder() const { return statedOrder_ ? *statedOrder_ : controls_; }
+    // Throws std::logic_error when the stated order leaves out a control of the form, names one
+    // twice, or names one of another form.
+    void checkStatedOrder() const;
 
     void load();
     void unloadWithMode(int16_t mode);
@@ -109,24 +114,18 @@ private:
     void focusFirstControl() const;
     void closedByUser();
     void keyTyped(int16_t keyAscii);
-    // The button that Enter (focused or Default) or Esc (Cancel) presses, if any.
-    CommandButton* buttonForKey(int key, QWidget* focus) const;
-    // The window manager's frame, then everything around the client area: that frame and the one the
-    // window draws itself.
-    QMargins frameMargins() const;
-    QMargins outerMargins() const;
+    // The window of the running load, or null while not loaded.
+    FormWindow* liveWindow() const;
     int menuBarHeight() const;
 
     Application& app_;
     std::string name_;
     FormDefinition definition_;
+    // In the order they were made.
     std::vector<Control*> controls_;
+    std::optional<std::vector<Control*>> statedOrder_;
     std::vector<Menu*> menus_;
-    QPointer<FormWindow> window_;
-    // The frame the window system announced for this load's window, asked for once.
-    mutable std::optional<QMargins> announcedFrame_;
-    // Unloaded windows waiting for Qt to delete them; whatever is left goes with the form.
-    std::vector<QPointer<FormWindow>> retired_;
+    std::unique_ptr<WindowState> windows_;
     bool loaded_ = false;
     bool created_ = false;
     bool released_ = false;

@@ -3,6 +3,8 @@
 #include "CommandButton.h"
 #include "DialogEdge.h"
 #include "Form.h"
+#include "QtColor.h"
+#include "QtGraphics.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,8 +18,9 @@ ClientArea::ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(for
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(form_.definition().backColor));
-    if (!form_.definition().picture.isNull())
-        painter.drawImage(QPoint(0, 0), form_.definition().picture);
+    const QImage picture = toQImage(form_.definition().picture);
+    if (!picture.isNull())
+        painter.drawImage(QPoint(0, 0), picture);
 }
 
 FormWindow::FormWindow(Form& form)
@@ -98,10 +101,24 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+CommandButton* FormWindow::buttonForKey(int key) const {
+    const bool enter = key != Qt::Key_Escape;
+    const QWidget* focus = focusWidget();
+    for (Control* control : form_.definitionOrder())
+        if (auto* button = dynamic_cast<CommandButton*>(control))
+            if (enter && button->widget() && button->widget() == focus)
+                return button;
+    for (Control* control : form_.definitionOrder())
+        if (auto* button = dynamic_cast<CommandButton*>(control))
+            if (enter ? button->Default() : button->Cancel())
+                return button;
+    return nullptr;
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-        if (CommandButton* button = form_.buttonForKey(key, focusWidget())) {
+        if (CommandButton* button = buttonForKey(key)) {
             button->press();
             return;
         }

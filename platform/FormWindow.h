@@ -3,14 +3,19 @@
 // around both the fixed-dialog border where the window draws its own.
 // It turns the user's actions on the window (close box, keys) into the form's events.
 
+#include "Form.h"
+
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 class QMenuBar;
 
 namespace platform {
 
-class Form;
+class CommandButton;
 
 class ClientArea : public QWidget {
 public:
@@ -41,12 +46,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The button that Enter (focused or Default) or Esc (Cancel) presses, if any.
+    CommandButton* buttonForKey(int key) const;
+
     Form& form_;
     // The border the window draws itself where the window manager draws none; menu bar and client
     // area lie inside it.
     QMargins drawnFrame_;
     ClientArea* client_;
     QMenuBar* menuBar_ = nullptr;
+};
+
+struct Form::WindowState {
+    QPointer<FormWindow> window;
+    // The frame the window system announced for this load's window, asked for once.
+    std::optional<QMargins> announcedFrame;
+    // Unloaded windows waiting for Qt to delete them; whatever is left goes with the form.
+    std::vector<QPointer<FormWindow>> retired;
+
+    // The window manager's frame, then everything around the client area: that frame and the one the
+    // window draws itself.
+    QMargins frameMargins();
+    QMargins outerMargins(const FormDefinition& definition);
 };
 
 // The character code that a key press types, or -1 for keys that type nothing.

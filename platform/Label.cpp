@@ -1,5 +1,8 @@
 #include "Label.h"
 
+#include "QtColor.h"
+#include "QtFonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -45,13 +48,9 @@ private:
 } // namespace
 
 Label::Label(Form& form, std::string name, LabelProps design, Control* container)
-    : Control(form, std::move(name), container, false), design_(std::move(design)), live_(design_) {}
+    : DesignedControl(form, std::move(name), std::move(design), container, false) {}
 
-void Label::reset() {
-    live_ = design_;
-}
-
-QWidget* Label::createWidget(QWidget* parent) {
+QWidget* Label::startLive(QWidget* parent) {
     // A load shows the definition's size, which is the one the text gave at design time, even
     // where this platform's face measures the text otherwise; AutoSize acts on later changes.
     auto* widget = new LabelWidget(*this, parent);

@@ -5,7 +5,7 @@
 // shows it at its definition's size.
 
 #include "Colors.h"
-#include "Control.h"
+#include "DesignedControl.h"
 #include "Fonts.h"
 
 namespace platform {
@@ -23,7 +23,7 @@ struct LabelProps {
     bool border = false; // single-line border
 };
 
-class Label : public Control {
+class Label : public DesignedControl<LabelProps> {
 public:
     Label(Form& form, std::string name, LabelProps design, Control* container = nullptr);
 
@@ -34,18 +34,12 @@ public:
     float FontSize() const { return live_.font.size; }
     void setFontSize(float points);
 
-    const LabelProps& live() const { return live_; }
-
 protected:
-    void reset() override;
-    QWidget* createWidget(QWidget* parent) override;
+    QWidget* startLive(QWidget* parent) override;
 
 private:
     void fitToCaption();
     void refresh();
-
-    LabelProps design_;
-    LabelProps live_;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "QtColor.h"
+#include "QtGraphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +33,7 @@ private:
 class PictureBoxWidget : public PictureWidget {
 public:
     PictureBoxWidget(PictureBox& box, QWidget* parent)
-        : PictureWidget(box.live().picture, box.live().backColor, parent), box_(box) {}
+        : PictureWidget(toQImage(box.live().picture), box.live().backColor, parent), box_(box) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
@@ -48,7 +50,10 @@ private:
     bool pressed_ = false;
 };
 
+// The rectangle at the picture's own size, or as it was for no picture.
 TwipRect fittedToPicture(TwipRect rect, const QImage& picture, double tpp) {
+    if (picture.isNull())
+        return rect;
     rect.width = picture.width() * tpp;
     rect.height = picture.height() * tpp;
     return rect;
@@ -57,15 +62,11 @@ TwipRect fittedToPicture(TwipRect rect, const QImage& picture, double tpp) {
 } // namespace
 
 PictureBox::PictureBox(Form& form, std::string name, PictureBoxProps design, Control* container)
-    : Control(form, std::move(name), container, true), design_(std::move(design)), live_(design_) {}
+    : DesignedControl(form, std::move(name), std::move(design), container, true) {}
 
-void PictureBox::reset() {
-    live_ = design_;
-}
-
-QWidget* PictureBox::createWidget(QWidget* parent) {
-    if (live_.autoSize && !live_.picture.isNull())
-        live_.rect = fittedToPicture(live_.rect, live_.picture, twipsPerPixel());
+QWidget* PictureBox::startLive(QWidget* parent) {
+    if (live_.autoSize)
+        live_.rect = fittedToPicture(live_.rect, toQImage(live_.picture), twipsPerPixel());
     auto* widget = new PictureBoxWidget(*this, parent);
     widget->setGeometry(toPixels(live_.rect));
     widget->setEnabled(live_.enabled);
@@ -92,13 +93,13 @@ void PictureBox::clicked() {
 }
 
 Image::Image(Form& form, std::string name, ImageProps design, Control* container)
-    : Control(form, std::move(name), container, false), design_(std::move(design)), live_(design_) {}
+    : DesignedControl(form, std::move(name), std::move(design), container, false) {}
 
-QWidget* Image::createWidget(QWidget* parent) {
+QWidget* Image::startLive(QWidget* parent) {
     // Drawn unscaled: the control takes the picture's pixel size.
-    if (!live_.picture.isNull())
-        live_.rect = fittedToPicture(live_.rect, live_.picture, twipsPerPixel());
-    auto* widget = new PictureWidget(live_.picture, ButtonFace, parent);
+    const QImage picture = toQImage(live_.picture);
+    live_.rect = fittedToPicture(live_.rect, picture, twipsPerPixel());
+    auto* widget = new PictureWidget(picture, ButtonFace, parent);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setGeometry(toPixels(live_.rect));
     widget->setVisible(live_.visible);

@@ -2,16 +2,16 @@
 // Picture boxes and image controls: a picture drawn opaque at its own pixel size.
 
 #include "Colors.h"
-#include "Control.h"
+#include "DesignedControl.h"
+#include "Graphics.h"
 
-#include <QImage>
 #include <functional>
 
 namespace platform {
 
 struct PictureBoxProps {
     TwipRect rect;
-    QImage picture;
+    Picture picture;
     bool autoSize = true; // takes the size of its picture
     bool visible = true;
     bool enabled = true;
@@ -19,9 +19,8 @@ struct PictureBoxProps {
 };
 
 // A picture box has a window of its own and raises Click only while shown and enabled.
-class PictureBox : public Control {
+class PictureBox : public DesignedControl<PictureBoxProps> {
 public:
-    using Props = PictureBoxProps;
     PictureBox(Form& form, std::string name, PictureBoxProps design, Control* container = nullptr);
 
     bool Visible() const { return live_.visible; }
@@ -29,41 +28,28 @@ public:
     bool Enabled() const { return live_.enabled; }
     void setEnabled(bool enabled);
 
-    const PictureBoxProps& live() const { return live_; }
-
     // Called by the widget for a completed left click.
     void clicked();
 
     std::function<void()> Click;
 
 protected:
-    void reset() override;
-    QWidget* createWidget(QWidget* parent) override;
-
-private:
-    PictureBoxProps design_;
-    PictureBoxProps live_;
+    QWidget* startLive(QWidget* parent) override;
 };
 
 struct ImageProps {
     TwipRect rect;
-    QImage picture;
+    Picture picture;
     bool visible = true;
 };
 
 // An image control has no window and no handler: clicks on it do nothing.
-class Image : public Control {
+class Image : public DesignedControl<ImageProps> {
 public:
     Image(Form& form, std::string name, ImageProps design, Control* container = nullptr);
-    const ImageProps& live() const { return live_; }
 
 protected:
-    void reset() override { live_ = design_; }
-    QWidget* createWidget(QWidget* parent) override;
-
-private:
-    ImageProps design_;
-    ImageProps live_;
+    QWidget* startLive(QWidget* parent) override;
 };
 
 } // namespace platform

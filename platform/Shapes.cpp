@@ -1,5 +1,6 @@
 #include "Shapes.h"
 
+#include "QtColor.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -34,9 +35,9 @@ private:
 } // namespace
 
 Frame::Frame(Form& form, std::string name, FrameProps design, Control* container)
-    : Control(form, std::move(name), container, true), design_(design), live_(design) {}
+    : DesignedControl(form, std::move(name), design, container, true) {}
 
-QWidget* Frame::createWidget(QWidget* parent) {
+QWidget* Frame::startLive(QWidget* parent) {
     const FrameProps props = live_;
     auto* widget = new PaintedWidget(
         parent,
@@ -57,9 +58,9 @@ QWidget* Frame::createWidget(QWidget* parent) {
 }
 
 Shape::Shape(Form& form, std::string name, ShapeProps design, Control* container)
-    : Control(form, std::move(name), container, false), design_(design), live_(design) {}
+    : DesignedControl(form, std::move(name), design, container, false) {}
 
-QWidget* Shape::createWidget(QWidget* parent) {
+QWidget* Shape::startLive(QWidget* parent) {
     const ShapeProps props = live_;
     auto* widget = new PaintedWidget(
         parent,
@@ -80,9 +81,9 @@ QWidget* Shape::createWidget(QWidget* parent) {
 }
 
 Line::Line(Form& form, std::string name, LineProps design, Control* container)
-    : Control(form, std::move(name), container, false), design_(design), live_(design) {}
+    : DesignedControl(form, std::move(name), design, container, false) {}
 
-QWidget* Line::createWidget(QWidget* parent) {
+QWidget* Line::startLive(QWidget* parent) {
     const double tpp = twipsPerPixel();
     const auto px = [tpp](double twips) { return twipsToPixels(twips, tpp); };
     const QPoint from(px(live_.x1), px(live_.y1));

@@ -2,7 +2,7 @@
 // Frames, shapes and lines.
 
 #include "Colors.h"
-#include "Control.h"
+#include "DesignedControl.h"
 
 namespace platform {
 
@@ -13,18 +13,12 @@ struct FrameProps {
 };
 
 // A frame has a window of its own and holds controls placed from its top-left corner.
-class Frame : public Control {
+class Frame : public DesignedControl<FrameProps> {
 public:
     Frame(Form& form, std::string name, FrameProps design, Control* container = nullptr);
-    const FrameProps& live() const { return live_; }
 
 protected:
-    void reset() override { live_ = design_; }
-    QWidget* createWidget(QWidget* parent) override;
-
-private:
-    FrameProps design_;
-    FrameProps live_;
+    QWidget* startLive(QWidget* parent) override;
 };
 
 struct ShapeProps {
@@ -36,18 +30,12 @@ struct ShapeProps {
 };
 
 // A rectangle shape; no window of its own.
-class Shape : public Control {
+class Shape : public DesignedControl<ShapeProps> {
 public:
     Shape(Form& form, std::string name, ShapeProps design, Control* container = nullptr);
-    const ShapeProps& live() const { return live_; }
 
 protected:
-    void reset() override { live_ = design_; }
-    QWidget* createWidget(QWidget* parent) override;
-
-private:
-    ShapeProps design_;
-    ShapeProps live_;
+    QWidget* startLive(QWidget* parent) override;
 };
 
 struct LineProps {
@@ -57,19 +45,12 @@ struct LineProps {
 };
 
 // A straight line; no window of its own.
-class Line : public Control {
+class Line : public DesignedControl<LineProps> {
 public:
-    using Props = LineProps;
     Line(Form& form, std::string name, LineProps design, Control* container = nullptr);
-    const LineProps& live() const { return live_; }
 
 protected:
-    void reset() override { live_ = design_; }
-    QWidget* createWidget(QWidget* parent) override;
-
-private:
-    LineProps design_;
-    LineProps live_;
+    QWidget* startLive(QWidget* parent) override;
 };
 
 } // namespace platform

@@ -6,18 +6,18 @@
 namespace platform {
 
 Timer::Timer(Form& form, std::string name, TimerProps design, Control* container)
-    : Control(form, std::move(name), container, false), design_(design), live_(design) {}
+    : DesignedControl(form, std::move(name), design, container, false) {}
 
 Timer::~Timer() {
     stop();
 }
 
-void Timer::reset() {
+void Timer::restoreDesignValues() {
     stop();
-    live_ = design_;
+    DesignedControl::restoreDesignValues();
 }
 
-QWidget* Timer::createWidget(QWidget*) {
+QWidget* Timer::startLive(QWidget*) {
     // A timer enabled in its definition starts its first period at the load.
     if (live_.enabled)
         start();

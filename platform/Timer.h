@@ -3,7 +3,7 @@
 // Enabling a stopped timer starts a fresh period; enabling a running one changes nothing;
 // setting Interval restarts the period, even with the same value; disabling stops it at once.
 
-#include "Control.h"
+#include "DesignedControl.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@ struct TimerProps {
     bool enabled = true;
 };
 
-class Timer : public Control {
+class Timer : public DesignedControl<TimerProps> {
 public:
     Timer(Form& form, std::string name, TimerProps design, Control* container = nullptr);
     ~Timer() override;
@@ -31,16 +31,15 @@ public:
     std::function<void()> Tick;
 
 protected:
-    void reset() override;
-    QWidget* createWidget(QWidget* parent) override;
-    void detach() override { stop(); }
+    // Stops first: a load never inherits a running period.
+    void restoreDesignValues() override;
+    QWidget* startLive(QWidget* parent) override;
+    void stopLive() override { stop(); }
 
 private:
     void start();
     void stop();
 
-    TimerProps design_;
-    TimerProps live_;
     std::optional<uint64_t> id_;
 };
 

@@ -2,6 +2,7 @@
 // The board with the About window opened from its menu, and keys typed on it as a player types them.
 
 #include "GameRig.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -20,12 +21,13 @@ struct Opened : game_test::GameRig {
     // Whether the About window is the one that takes the keys, once pending events are through.
     bool aboutIsActive() const {
         QCoreApplication::processEvents();
-        return about.window() && QApplication::activeWindow() == about.window();
+        return platform::widgets::window(about) &&
+               QApplication::activeWindow() == platform::widgets::window(about);
     }
 
     // Through the window system's path: the focused control sees the key first.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(about.window()->windowHandle(), key, modifiers);
+        QTest::keyClick(platform::widgets::window(about)->windowHandle(), key, modifiers);
     }
 
     // "&System Info..." found no tool: its box, and no other, has been shown.

@@ -3,11 +3,14 @@
 #include "AboutRig.h"
 #include "Decorations.h"
 #include "Lettering.h"
+#include "Widgets.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace widgets = platform::widgets;
 
 using about_test::Opened;
 using testing_support::Lettering;
@@ -28,31 +31,33 @@ const QColor ButtonFace(192, 192, 192);
 TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
     Opened rig;
     ASSERT_TRUE(rig.about.loaded());
-    QWidget* window = rig.about.window();
+    QWidget* window = widgets::window(rig.about);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "About frobbi");
     EXPECT_EQ(testing_support::decorationsOf(*window),
               (testing_support::Decorations{.titleBar = true, .closeBox = true}))
         << "fixed dialog with a close box, no taskbar button";
     EXPECT_TRUE(window->windowIcon().isNull());
-    EXPECT_EQ(QRect(rig.about.clientArea()->mapToGlobal(QPoint(0, 0)), rig.about.clientArea()->size()),
+    EXPECT_EQ(QRect(widgets::clientArea(rig.about)->mapToGlobal(QPoint(0, 0)),
+                    widgets::clientArea(rig.about)->size()),
               QRect(447, 420, 382, 237));
 
     ASSERT_TRUE(rig.aboutIsActive());
-    EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget());
+    EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdOK));
     // Labels never take the focus: Tab goes on to the second button, Shift+Tab back to the first.
     rig.key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdSysInfo.widget());
+    EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdSysInfo));
     rig.key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget());
+    EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdOK));
     rig.key(Qt::Key_Tab);
     rig.key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget()) << "Tab moves between the two buttons";
+    EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdOK))
+        << "Tab moves between the two buttons";
 
     EXPECT_EQ(rig.about.cmdOK.Caption(), "OK");
     EXPECT_EQ(rig.about.cmdSysInfo.Caption(), "&System Info...");
-    EXPECT_EQ(rig.about.cmdOK.widget()->geometry(), QRect(283, 176, 84, 23));
-    EXPECT_EQ(rig.about.cmdSysInfo.widget()->geometry(), QRect(284, 205, 83, 23));
+    EXPECT_EQ(widgets::widget(rig.about.cmdOK)->geometry(), QRect(283, 176, 84, 23));
+    EXPECT_EQ(widgets::widget(rig.about.cmdSysInfo)->geometry(), QRect(284, 205, 83, 23));
 
     const struct {
         const platform::Label& label;
@@ -68,18 +73,18 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
     for (const auto& row : labels) {
         EXPECT_EQ(row.label.Caption(), row.caption);
         EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-        EXPECT_EQ(row.label.widget()->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
+        EXPECT_EQ(widgets::widget(row.label)->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
     }
     // The version label fits its text and keeps its left and top edges.
-    const QRect version = rig.about.lblVersion.widget()->geometry();
+    const QRect version = widgets::widget(rig.about.lblVersion)->geometry();
     EXPECT_EQ(version.topLeft(), QPoint(263, 52));
-    const QFontMetrics metrics(rig.about.lblVersion.widget()->font());
+    const QFontMetrics metrics(widgets::widget(rig.about.lblVersion)->font());
     EXPECT_NEAR(version.width(), metrics.horizontalAdvance("Version 2.0"), 1);
     EXPECT_NEAR(version.height(), metrics.height(), 1);
 
     // The etched rule: a grey line of one pixel across the window, a white one of two pixels one pixel
     // lower and one further right, the window's own colour above and below.
-    const QImage shot = rig.about.clientArea()->grab().toImage();
+    const QImage shot = widgets::clientArea(rig.about)->grab().toImage();
     const auto firstIn = [&shot](int y, QColor colour) {
         for (int x = 0; x < shot.width(); ++x)
             if (shot.pixelColor(x, y) == colour)
@@ -105,8 +110,8 @@ TEST(AboutWindow, KeysAndButtons) {
         std::function<void(Opened&)> act;
         bool closes; // else "&System Info..." was pressed
     } ways[] = {
-        {"OK clicked", [](Opened& rig) { QTest::mouseClick(rig.about.cmdOK.widget(), Qt::LeftButton); },
-         true},
+        {"OK clicked",
+         [](Opened& rig) { QTest::mouseClick(widgets::widget(rig.about.cmdOK), Qt::LeftButton); }, true},
         {"Enter", [](Opened& rig) { rig.key(Qt::Key_Return); }, true},
         {"Esc", [](Opened& rig) { rig.key(Qt::Key_Escape); }, true},
         {"Enter on System Info",
@@ -123,8 +128,9 @@ TEST(AboutWindow, KeysAndButtons) {
          true},
         {"Alt+S", [](Opened& rig) { rig.key(Qt::Key_S, Qt::AltModifier); }, false},
         {"System Info clicked",
-         [](Opened& rig) { QTest::mouseClick(rig.about.cmdSysInfo.widget(), Qt::LeftButton); }, false},
-        {"close box", [](Opened& rig) { rig.about.window()->close(); }, true},
+         [](Opened& rig) { QTest::mouseClick(widgets::widget(rig.about.cmdSysInfo), Qt::LeftButton); },
+         false},
+        {"close box", [](Opened& rig) { widgets::window(rig.about)->close(); }, true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
@@ -136,7 +142,7 @@ TEST(AboutWindow, KeysAndButtons) {
             EXPECT_TRUE(rig.boxes.shown.empty());
         } else {
             rig.expectOnlyTheUnavailableBox();
-            EXPECT_TRUE(rig.about.window()->isVisible());
+            EXPECT_TRUE(widgets::window(rig.about)->isVisible());
         }
         EXPECT_TRUE(rig.board.loaded());
         EXPECT_FALSE(rig.program.ended());
@@ -145,37 +151,37 @@ TEST(AboutWindow, KeysAndButtons) {
 
 TEST(AboutWindow, ASecondAboutBringsTheSameWindowForward) {
     Opened rig;
-    QWidget* window = rig.about.window();
+    QWidget* window = widgets::window(rig.about);
     rig.key(Qt::Key_Tab);
-    QApplication::setActiveWindow(rig.board.window());
+    QApplication::setActiveWindow(widgets::window(rig.board));
     rig.menu("&About");
-    EXPECT_EQ(rig.about.window(), window) << "no second window, nothing loaded again";
+    EXPECT_EQ(widgets::window(rig.about), window) << "no second window, nothing loaded again";
     EXPECT_EQ(rig.windowsTitled("About frobbi"), 1);
     EXPECT_TRUE(rig.aboutIsActive());
-    EXPECT_EQ(window->focusWidget(), rig.about.cmdSysInfo.widget()) << "nothing in it is reset";
+    EXPECT_EQ(window->focusWidget(), widgets::widget(rig.about.cmdSysInfo)) << "nothing in it is reset";
 
-    QTest::mouseClick(rig.about.cmdOK.widget(), Qt::LeftButton);
+    QTest::mouseClick(widgets::widget(rig.about.cmdOK), Qt::LeftButton);
     ASSERT_FALSE(rig.about.loaded());
     EXPECT_EQ(rig.windowsTitled("About frobbi"), 0);
     rig.menu("&About");
     ASSERT_TRUE(rig.about.loaded());
     EXPECT_EQ(rig.windowsTitled("About frobbi"), 1);
     ASSERT_TRUE(rig.aboutIsActive());
-    EXPECT_EQ(QApplication::focusWidget(), rig.about.cmdOK.widget());
+    EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdOK));
 }
 
 TEST(AboutWindow, MinimisedByTheWindowManagerItComesBackWithAbout) {
     Opened rig;
-    QWidget* window = rig.about.window();
+    QWidget* window = widgets::window(rig.about);
     rig.key(Qt::Key_Tab);
     window->setWindowState(Qt::WindowMinimized); // it has no minimise box, but a window manager may
-    QApplication::setActiveWindow(rig.board.window());
+    QApplication::setActiveWindow(widgets::window(rig.board));
     rig.menu("&About");
-    EXPECT_EQ(rig.about.window(), window);
+    EXPECT_EQ(widgets::window(rig.about), window);
     EXPECT_FALSE(window->isMinimized()) << "back at its normal size";
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(rig.aboutIsActive());
-    EXPECT_EQ(window->focusWidget(), rig.about.cmdSysInfo.widget()) << "its focus where it was";
+    EXPECT_EQ(window->focusWidget(), widgets::widget(rig.about.cmdSysInfo)) << "its focus where it was";
 }
 
 TEST(AboutWindow, AGameRunsOnBehindItAndTimesOut) {
@@ -191,7 +197,7 @@ TEST(AboutWindow, AGameRunsOnBehindItAndTimesOut) {
     EXPECT_EQ(rig.board.Lblsec.Caption(), "0") << "timed out";
     EXPECT_FALSE(rig.board.Tmrsec.running());
     EXPECT_TRUE(rig.about.loaded());
-    EXPECT_TRUE(rig.about.window()->isVisible());
+    EXPECT_TRUE(widgets::window(rig.about)->isVisible());
     EXPECT_TRUE(rig.boxes.shown.empty());
     EXPECT_FALSE(rig.program.ended());
 }
@@ -200,14 +206,14 @@ TEST(AboutWindow, AsTheLastLoadedWindowOKEndsTheProgram) {
     Opened rig;
     rig.menu("Nuovo gioco");
     ASSERT_TRUE(rig.program.frmcont.loaded());
-    rig.program.frmcont.window()->close(); // Alt+F4 on the countdown
+    widgets::window(rig.program.frmcont)->close(); // Alt+F4 on the countdown
     ASSERT_FALSE(rig.program.frmcont.loaded());
     EXPECT_FALSE(rig.board.loaded());
     rig.clock.advance(10000);
     EXPECT_FALSE(rig.program.ended()) << "the About window keeps the program running";
     EXPECT_TRUE(rig.boxes.shown.empty());
 
-    QTest::mouseClick(rig.about.cmdOK.widget(), Qt::LeftButton);
+    QTest::mouseClick(widgets::widget(rig.about.cmdOK), Qt::LeftButton);
     EXPECT_FALSE(rig.about.loaded());
     EXPECT_TRUE(rig.program.ended());
     EXPECT_TRUE(rig.exit.statuses.empty()) << "a natural end, not an immediate one";

@@ -3,6 +3,7 @@
 #include "AboutRig.h"
 #include "LaunchTestSupport.h"
 #include "RegistryQuoting.h"
+#include "Widgets.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+
+namespace widgets = platform::widgets;
 
 namespace {
 
@@ -89,7 +92,7 @@ struct Machine {
 };
 
 void pressSystemInfo(Opened& rig) {
-    QTest::mouseClick(rig.about.cmdSysInfo.widget(), Qt::LeftButton);
+    QTest::mouseClick(widgets::widget(rig.about.cmdSysInfo), Qt::LeftButton);
 }
 
 enum class PathValue { absent, tool, missingFile, toolAsExpandable, toolWithTwoTerminators };
@@ -144,7 +147,7 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
             EXPECT_EQ(machine.runs(c.starts == Starts::pathTool ? "path tool ran" : "folder tool ran", 1), 1);
         }
         EXPECT_TRUE(rig.about.loaded());
-        EXPECT_TRUE(rig.about.window()->isVisible());
+        EXPECT_TRUE(widgets::window(rig.about)->isVisible());
 
         // The next press reads the registry as it is then. Once the other tool has run, a tool that the
         // first press should not have started would have had its time to show.

@@ -1,5 +1,6 @@
 // The pixel facts the board and the splash rely on, read from the pictures the game loads.
 #include "Pictures.h"
+#include "QtGraphics.h"
 
 #include <QGuiApplication>
 #include <QSet>
@@ -28,7 +29,7 @@ QSet<QRgb> colours(const QImage& image) {
 
 struct Picture {
     const char* name;
-    std::function<QImage()> load;
+    std::function<platform::Picture()> load;
 };
 
 const Picture BoardPictures[] = {
@@ -46,13 +47,13 @@ TEST(Pictures, HaveTheirSizesAndFormats) {
         QImage::Format format;
     };
     const Case cases[] = {
-        {"lawn", assets::lawnPicture(), {1087, 780}, QImage::Format_RGB32},
-        {"creature", assets::creaturePicture(), {63, 72}, QImage::Format_RGB32},
-        {"hole A", assets::holePictureA(), {115, 50}, QImage::Format_RGB32},
-        {"hole B", assets::holePictureB(), {115, 50}, QImage::Format_RGB32},
-        {"logo", assets::logoPicture(), {210, 104}, QImage::Format_RGB32},
-        {"hammer 32", assets::hammerImage(32), {32, 32}, QImage::Format_ARGB32},
-        {"hammer 16", assets::hammerImage(16), {16, 16}, QImage::Format_ARGB32},
+        {"lawn", platform::toQImage(assets::lawnPicture()), {1087, 780}, QImage::Format_RGB32},
+        {"creature", platform::toQImage(assets::creaturePicture()), {63, 72}, QImage::Format_RGB32},
+        {"hole A", platform::toQImage(assets::holePictureA()), {115, 50}, QImage::Format_RGB32},
+        {"hole B", platform::toQImage(assets::holePictureB()), {115, 50}, QImage::Format_RGB32},
+        {"logo", platform::toQImage(assets::logoPicture()), {210, 104}, QImage::Format_RGB32},
+        {"hammer 32", platform::toQImage(assets::hammerImage(32)), {32, 32}, QImage::Format_ARGB32},
+        {"hammer 16", platform::toQImage(assets::hammerImage(16)), {16, 16}, QImage::Format_ARGB32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +66,7 @@ TEST(Pictures, HaveTheirSizesAndFormats) {
 TEST(Pictures, ShareTheBackgroundGreenAtTheirTopCorners) {
     for (const Picture& picture : BoardPictures) {
         SCOPED_TRACE(picture.name);
-        const QImage image = picture.load();
+        const QImage image = platform::toQImage(picture.load());
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.pixel(0, 0), Background);
         EXPECT_EQ(image.pixel(image.width() - 1, 0), Background);
@@ -73,8 +74,8 @@ TEST(Pictures, ShareTheBackgroundGreenAtTheirTopCorners) {
 }
 
 TEST(Pictures, HoleBIsHoleAMirroredLeftToRight) {
-    const QImage a = assets::holePictureA();
-    const QImage b = assets::holePictureB();
+    const QImage a = platform::toQImage(assets::holePictureA());
+    const QImage b = platform::toQImage(assets::holePictureB());
     ASSERT_EQ(a.size(), b.size());
     EXPECT_NE(a, b); // the mound is not symmetric, so the mirroring shows
     for (int y = 0; y < a.height(); ++y)
@@ -83,7 +84,7 @@ TEST(Pictures, HoleBIsHoleAMirroredLeftToRight) {
 }
 
 TEST(Pictures, LawnRepeatsItsTuftCellFromTheTopLeftCorner) {
-    const QImage lawn = assets::lawnPicture();
+    const QImage lawn = platform::toQImage(assets::lawnPicture());
     ASSERT_FALSE(lawn.isNull());
     EXPECT_EQ(colours(lawn), (QSet<QRgb>{Background, Tuft}));
     for (int y = 0; y < lawn.height(); ++y)
@@ -92,7 +93,7 @@ TEST(Pictures, LawnRepeatsItsTuftCellFromTheTopLeftCorner) {
 }
 
 TEST(Pictures, TuftSpansColumns2To42AndTheWholeCellHeight) {
-    const QImage lawn = assets::lawnPicture();
+    const QImage lawn = platform::toQImage(assets::lawnPicture());
     ASSERT_FALSE(lawn.isNull());
     auto columnHasTuft = [&](int x) {
         for (int y = 0; y < 24; ++y)
@@ -118,7 +119,7 @@ TEST(Pictures, TuftSpansColumns2To42AndTheWholeCellHeight) {
 }
 
 TEST(Pictures, MoundIsFullWidthAtTheBottomAndFlatAtTheTop) {
-    const QImage hole = assets::holePictureA();
+    const QImage hole = platform::toQImage(assets::holePictureA());
     ASSERT_FALSE(hole.isNull());
     EXPECT_EQ(colours(hole), (QSet<QRgb>{Background, Brown}));
     for (int y = 40; y < 50; ++y)
@@ -132,7 +133,7 @@ TEST(Pictures, MoundIsFullWidthAtTheBottomAndFlatAtTheTop) {
 }
 
 TEST(Pictures, CreatureUsesItsPaletteAndStandsOnItsShoulders) {
-    const QImage creature = assets::creaturePicture();
+    const QImage creature = platform::toQImage(assets::creaturePicture());
     ASSERT_FALSE(creature.isNull());
     EXPECT_EQ(colours(creature), (QSet<QRgb>{Background, Maroon, Black, Grey, Red, White}));
     for (int y = 0; y < 8; ++y)
@@ -147,7 +148,7 @@ TEST(Pictures, CreatureUsesItsPaletteAndStandsOnItsShoulders) {
 TEST(Pictures, HammerUsesFourColoursAndHasExactlyItsFourTransparentCorners) {
     for (const int size : {32, 16}) {
         SCOPED_TRACE(size);
-        const QImage hammer = assets::hammerImage(size);
+        const QImage hammer = platform::toQImage(assets::hammerImage(size));
         ASSERT_EQ(hammer.size(), QSize(size, size));
         const int last = size - 1;
         QSet<QRgb> opaqueColours;
@@ -169,7 +170,7 @@ TEST(Pictures, HammerUsesFourColoursAndHasExactlyItsFourTransparentCorners) {
 
 TEST(Pictures, HammerImageOfAnotherSizeIsNull) {
     for (const int size : {0, -32, 24, 64})
-        EXPECT_TRUE(assets::hammerImage(size).isNull()) << size;
+        EXPECT_TRUE(platform::toQImage(assets::hammerImage(size)).isNull()) << size;
 }
 
 TEST(Pictures, HammerIconHoldsBothImages) {
@@ -177,17 +178,17 @@ TEST(Pictures, HammerIconHoldsBothImages) {
     char name[] = "test_assets";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    const QIcon icon = assets::hammerIcon();
+    const QIcon icon = platform::toQIcon(assets::hammerIcon());
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
     for (const int size : {32, 16}) {
         SCOPED_TRACE(size);
         const QImage shown = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(shown, assets::hammerImage(size));
+        EXPECT_EQ(shown, platform::toQImage(assets::hammerImage(size)));
     }
 }
 
 TEST(Pictures, LogoStandsOnBlack) {
-    const QImage logo = assets::logoPicture();
+    const QImage logo = platform::toQImage(assets::logoPicture());
     ASSERT_FALSE(logo.isNull());
     for (const QPoint corner : {QPoint(0, 0), QPoint(209, 0), QPoint(0, 103), QPoint(209, 103)})
         EXPECT_EQ(logo.pixel(corner), Black) << corner.x() << ", " << corner.y();

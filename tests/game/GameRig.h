@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "Recorders.h"
 #include "VirtualClock.h"
+#include "Widgets.h"
 #include "platform/registry/FileRegistry.h"
 
 #include <QAction>
@@ -63,12 +64,15 @@ public:
         clock.advance(4500);
     }
 
-    void click(int16_t slot) { QTest::mouseClick(board.Picture1(slot).widget(), Qt::LeftButton); }
+    void click(int16_t slot) {
+        QTest::mouseClick(platform::widgets::widget(board.Picture1(slot)), Qt::LeftButton);
+    }
 
     std::vector<int16_t> shownSlots() const {
         std::vector<int16_t> shown;
         for (int16_t i = 0; i < 8; ++i)
-            if (board.loaded() && board.Picture1(i).widget() && board.Picture1(i).widget()->isVisible())
+            if (board.loaded() && platform::widgets::widget(board.Picture1(i)) &&
+                platform::widgets::widget(board.Picture1(i))->isVisible())
                 shown.push_back(i);
         return shown;
     }
@@ -89,17 +93,17 @@ public:
     // How far the board's outer frame, as the window system has placed it, lies inside each edge of
     // its screen, in pixels (negative where it sticks out).
     QMargins boardGapsToScreenEdges() const {
-        const QRect outer = board.window()->frameGeometry();
-        const QRect screen = board.window()->screen()->geometry();
+        const QRect outer = platform::widgets::window(board)->frameGeometry();
+        const QRect screen = platform::widgets::window(board)->screen()->geometry();
         return {outer.left() - screen.left(), outer.top() - screen.top(), screen.right() - outer.right(),
                 screen.bottom() - outer.bottom()};
     }
 
 private:
     QAction* findAction(const QString& caption) const {
-        if (!board.menuBar())
+        if (!platform::widgets::menuBar(board))
             return nullptr;
-        for (QAction* top : board.menuBar()->actions()) {
+        for (QAction* top : platform::widgets::menuBar(board)->actions()) {
             if (top->text() == caption)
                 return top;
             if (top->menu())

@@ -2,11 +2,14 @@
 #include "GameRig.h"
 #include "Lettering.h"
 #include "Pixels.h"
+#include "Widgets.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
+
+namespace widgets = platform::widgets;
 
 using game_test::GameRig;
 
@@ -19,7 +22,7 @@ QColor pixel(const QImage& image, int x, int y) {
 }
 
 QImage grabClient(GameRig& rig) {
-    return rig.board.clientArea()->grab().toImage();
+    return widgets::clientArea(rig.board)->grab().toImage();
 }
 
 const QColor Maroon(128, 0, 0);
@@ -31,11 +34,11 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
     GameRig rig;
     rig.openBoard();
     ASSERT_TRUE(rig.board.loaded());
-    EXPECT_EQ(rig.board.window()->windowTitle(), "Gralvinetta");
-    EXPECT_EQ(testing_support::decorationsOf(*rig.board.window()),
+    EXPECT_EQ(widgets::window(rig.board)->windowTitle(), "Gralvinetta");
+    EXPECT_EQ(testing_support::decorationsOf(*widgets::window(rig.board)),
               (testing_support::Decorations{.titleBar = true, .closeBox = true, .taskbarButton = true}))
         << "fixed single, the close box only";
-    EXPECT_FALSE(rig.board.window()->windowIcon().isNull());
+    EXPECT_FALSE(widgets::window(rig.board)->windowIcon().isNull());
     const QImage shot = grabClient(rig);
     ASSERT_EQ(shot.size(), QSize(752, 670));
 
@@ -98,7 +101,7 @@ TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {
     // Courier New's advance, 1229/2048 em: the captions take the room they were laid out in.
     for (const platform::Label* label :
          {&rig.board.Lblpunti, &rig.board.Lblpoint, &rig.board.Lblfrobbi, &rig.board.Label4}) {
-        const QFont font = label->widget()->font();
+        const QFont font = widgets::widget(*label)->font();
         const QString caption = QString::fromStdString(label->Caption());
         EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(caption),
                     caption.size() * 1229.0 / 2048.0 * QFontInfo(font).pixelSize(), 1.0)
@@ -115,18 +118,18 @@ TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {
 TEST(Board, MenuAccessKeys) {
     GameRig rig;
     rig.openBoard();
-    QWidget* window = rig.board.window();
+    QWidget* window = widgets::window(rig.board);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window);
     QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(rig.program.Frmistr.loaded()) << "Alt+I acts at once";
-    rig.board.window()->activateWindow();
+    widgets::window(rig.board)->activateWindow();
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(rig.program.frmAbout.loaded()) << "Alt+A acts at once";
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
-    QMenu* file = rig.board.menuBar()->actions().at(0)->menu();
+    QMenu* file = widgets::menuBar(rig.board)->actions().at(0)->menu();
     EXPECT_TRUE(file->isVisible()) << "Alt+F opens the drop-down";
     file->close();
     EXPECT_FALSE(rig.program.frmcont.loaded());
@@ -136,7 +139,7 @@ TEST(Board, ClicksOffTheCreaturesChangeNothing) {
     GameRig rig;
     rig.openBoard();
     rig.newGame();
-    QWidget* client = rig.board.clientArea();
+    QWidget* client = widgets::clientArea(rig.board);
     const QPoint places[] = {{10, 660}, {113, 325}, {400, 60}, {353, 392}, {600, 120}};
     for (const QPoint& place : places)
         QTest::mouseClick(client->childAt(place) ? client->childAt(place) : client, Qt::LeftButton, {},
@@ -155,7 +158,7 @@ TEST(Board, EsciAndTheCloseBoxEndAtOnce) {
         if (viaMenu)
             rig.menu("Esci");
         else
-            rig.board.window()->close();
+            widgets::window(rig.board)->close();
         EXPECT_TRUE(rig.program.ended());
         EXPECT_EQ(rig.exit.statuses, std::vector<int>{0});
         EXPECT_TRUE(rig.boxes.shown.empty()) << "no Terminate box";
@@ -178,10 +181,10 @@ TEST(Board, SystemEndShowsTheTerminateBoxOnce) {
 TEST(Board, AMinimisedBoardComesBackWhenShown) {
     GameRig rig;
     rig.openBoard();
-    QWidget* window = rig.board.window();
+    QWidget* window = widgets::window(rig.board);
     window->setWindowState(Qt::WindowMinimized); // it has no minimise box, but a window manager may
     rig.openBoard();
-    EXPECT_EQ(rig.board.window(), window);
+    EXPECT_EQ(widgets::window(rig.board), window);
     EXPECT_FALSE(window->isMinimized());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window);
@@ -190,9 +193,10 @@ TEST(Board, AMinimisedBoardComesBackWhenShown) {
 TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     GameRig rig;
     rig.openBoard();
-    const QRect outer = rig.board.window()->frameGeometry();
-    const QRect screen = rig.board.window()->screen()->geometry();
-    EXPECT_GT(outer.height(), rig.board.clientArea()->height() + rig.board.menuBar()->height())
+    const QRect outer = widgets::window(rig.board)->frameGeometry();
+    const QRect screen = widgets::window(rig.board)->screen()->geometry();
+    EXPECT_GT(outer.height(),
+              widgets::clientArea(rig.board)->height() + widgets::menuBar(rig.board)->height())
         << "the outer size holds the client area, the menu bar and the frame";
     EXPECT_EQ(rig.board.Width(), outer.width() * 15.0);
     EXPECT_EQ(rig.board.Height(), outer.height() * 15.0);
@@ -213,8 +217,8 @@ TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     EXPECT_LT(over.top(), 0);
     EXPECT_NEAR(over.left(), over.right(), 1);
     EXPECT_NEAR(over.top(), over.bottom(), 1);
-    EXPECT_EQ(small.board.clientArea()->size(), QSize(940, 838));
+    EXPECT_EQ(widgets::clientArea(small.board)->size(), QSize(940, 838));
     // Pictures keep their pixel size, so the window's own green shows past the lawn.
-    const QImage shot = small.board.clientArea()->grab().toImage();
+    const QImage shot = widgets::clientArea(small.board)->grab().toImage();
     EXPECT_EQ(shot.pixelColor(939, 837), QColor(128, 255, 128));
 }

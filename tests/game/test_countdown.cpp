@@ -1,8 +1,11 @@
 #include "Decorations.h"
 #include "GameRig.h"
 #include "Lettering.h"
+#include "Widgets.h"
 
 #include <gtest/gtest.h>
+
+namespace widgets = platform::widgets;
 
 using game_test::GameRig;
 
@@ -14,11 +17,14 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     ASSERT_TRUE(countdown.loaded());
     EXPECT_FALSE(rig.board.loaded());
     EXPECT_EQ(countdown.Label1.Caption(), "READY?");
-    EXPECT_EQ(testing_support::decorationsOf(*countdown.window()), testing_support::Decorations{})
+    EXPECT_EQ(testing_support::decorationsOf(*widgets::window(countdown)), testing_support::Decorations{})
         << "no title bar, no system menu, no taskbar button";
-    EXPECT_EQ(countdown.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(435, 370)) << "its fixed place";
-    EXPECT_EQ(countdown.window()->geometry(), QRect(432, 367, 326, 268)) << "inside the fixed-dialog edge";
-    EXPECT_EQ(testing_support::drawnEdgeOf(*countdown.window(), 3), testing_support::RaisedDialogEdge);
+    EXPECT_EQ(widgets::clientArea(countdown)->mapToGlobal(QPoint(0, 0)), QPoint(435, 370))
+        << "its fixed place";
+    EXPECT_EQ(widgets::window(countdown)->geometry(), QRect(432, 367, 326, 268))
+        << "inside the fixed-dialog edge";
+    EXPECT_EQ(testing_support::drawnEdgeOf(*widgets::window(countdown), 3),
+              testing_support::RaisedDialogEdge);
     EXPECT_EQ(testing_support::letteringOf(countdown.Label2),
               (testing_support::Lettering{"Nimbus Mono PS", 11, true}))
         << "the number in a Courier face";
@@ -47,7 +53,7 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     rig.clock.advance(100);
     EXPECT_FALSE(countdown.loaded());
     ASSERT_TRUE(rig.board.loaded());
-    EXPECT_TRUE(rig.board.window()->isVisible());
+    EXPECT_TRUE(widgets::window(rig.board)->isVisible());
     EXPECT_EQ(rig.program.module1.avvio, 1);
     EXPECT_TRUE(rig.board.Tmrsec.running());
     EXPECT_TRUE(rig.board.Tmrgioco.running());
@@ -73,7 +79,7 @@ TEST(Countdown, ClosingItAloneEndsTheProgramWithTheTerminateBox) {
     rig.openBoard();
     rig.menu("Nuovo gioco");
     rig.clock.advance(1000);
-    rig.program.frmcont.window()->close(); // Alt+F4
+    widgets::window(rig.program.frmcont)->close(); // Alt+F4
     EXPECT_TRUE(rig.program.ended());
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
     EXPECT_EQ(rig.boxes.shown[0].text, "stai per uscire dal programma.continuare?");
@@ -90,7 +96,7 @@ TEST(Countdown, ClosingItWithAnotherWindowOpenStopsTheCountAndTheProgramGoesOn) 
     rig.menu("&Istruzioni");
     rig.menu("Nuovo gioco");
     rig.clock.advance(1000);
-    rig.program.frmcont.window()->close();
+    widgets::window(rig.program.frmcont)->close();
     rig.clock.advance(10000);
     EXPECT_FALSE(rig.program.ended());
     EXPECT_FALSE(rig.board.loaded());

@@ -1,10 +1,13 @@
 #include "Decorations.h"
 #include "GameRig.h"
 #include "Lettering.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
+
+namespace widgets = platform::widgets;
 
 using game_test::GameRig;
 using testing_support::Lettering;
@@ -28,13 +31,14 @@ struct Opened : GameRig {
     }
     // The client area's top-left corner on the screen and its size, in pixels.
     QRect clientOnScreen() const {
-        return QRect(window.clientArea()->mapToGlobal(QPoint(0, 0)), window.clientArea()->size());
+        return QRect(widgets::clientArea(window)->mapToGlobal(QPoint(0, 0)),
+                     widgets::clientArea(window)->size());
     }
 };
 
 // The runs of rows in which a label shows anything but its back colour: its lines of text.
 int textLines(const platform::Label& label, QColor back) {
-    const QImage shot = label.widget()->grab().toImage();
+    const QImage shot = widgets::widget(label)->grab().toImage();
     int lines = 0;
     bool inLine = false;
     for (int y = 0; y < shot.height(); ++y) {
@@ -54,7 +58,7 @@ const QRect StoredPlace(220, 326, 763, 265);
 TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
     Opened rig;
     ASSERT_TRUE(rig.window.loaded());
-    QWidget* window = rig.window.window();
+    QWidget* window = widgets::window(rig.window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Istruzioni per l'uso");
     EXPECT_EQ(testing_support::decorationsOf(*window), (testing_support::Decorations{.titleBar = true,
@@ -67,7 +71,7 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
     EXPECT_EQ(rig.clientOnScreen(), StoredPlace);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window);
-    EXPECT_EQ(QApplication::focusWidget(), rig.window.Command1.widget());
+    EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.window.Command1));
     EXPECT_EQ(rig.window.Command1.Caption(), "&RITORNA");
 
     const struct {
@@ -86,30 +90,30 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
     for (const auto& row : rows) {
         EXPECT_EQ(row.label.Caption(), row.caption);
         EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-        EXPECT_EQ(row.label.widget()->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
+        EXPECT_EQ(widgets::widget(row.label)->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
     }
     // The two long labels keep their size and break their text at blanks; the title fits its line.
-    EXPECT_EQ(rig.window.Label1.widget()->geometry(), QRect(8, 8, 513, 57));
-    EXPECT_EQ(rig.window.Label3.widget()->geometry(), QRect(8, 120, 753, 129));
-    EXPECT_EQ(rig.window.Label2.widget()->geometry().topLeft(), QPoint(8, 72));
+    EXPECT_EQ(widgets::widget(rig.window.Label1)->geometry(), QRect(8, 8, 513, 57));
+    EXPECT_EQ(widgets::widget(rig.window.Label3)->geometry(), QRect(8, 120, 753, 129));
+    EXPECT_EQ(widgets::widget(rig.window.Label2)->geometry().topLeft(), QPoint(8, 72));
     EXPECT_EQ(textLines(rig.window.Label1, QColor(255, 0, 0)), 2);
     EXPECT_EQ(textLines(rig.window.Label2, QColor(255, 255, 192)), 1);
     EXPECT_GE(textLines(rig.window.Label3, QColor(255, 255, 255)), 5);
-    EXPECT_EQ(rig.window.Command1.widget()->geometry(), QRect(560, 32, 161, 57));
+    EXPECT_EQ(widgets::widget(rig.window.Command1)->geometry(), QRect(560, 32, 161, 57));
 }
 
 TEST(Instructions, ASecondIstruzioniOnlyActivatesTheOpenWindow) {
     Opened rig;
-    QWidget* window = rig.window.window();
+    QWidget* window = widgets::window(rig.window);
     window->move(40, 30);
     window->resize(900, 400);
     const QRect moved = window->geometry();
     rig.menu("&Istruzioni");
-    EXPECT_EQ(rig.window.window(), window) << "no second window, nothing loaded again";
+    EXPECT_EQ(widgets::window(rig.window), window) << "no second window, nothing loaded again";
     EXPECT_EQ(rig.windowsTitled("Istruzioni per l'uso"), 1);
     EXPECT_EQ(window->geometry(), moved);
-    EXPECT_EQ(rig.window.Command1.widget()->geometry(), QRect(560, 32, 161, 57));
-    const QImage shot = rig.window.clientArea()->grab().toImage();
+    EXPECT_EQ(widgets::widget(rig.window.Command1)->geometry(), QRect(560, 32, 161, 57));
+    const QImage shot = widgets::clientArea(rig.window)->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(192, 192, 192))
         << "a larger window shows more background";
 
@@ -120,12 +124,12 @@ TEST(Instructions, ASecondIstruzioniOnlyActivatesTheOpenWindow) {
     rig.menu("&Istruzioni");
     EXPECT_TRUE(window->isMinimized()) << "the window state stays as the user left it";
 
-    QTest::mouseClick(rig.window.Command1.widget(), Qt::LeftButton);
+    QTest::mouseClick(widgets::widget(rig.window.Command1), Qt::LeftButton);
     EXPECT_FALSE(rig.window.loaded());
     EXPECT_FALSE(rig.program.ended());
     rig.menu("&Istruzioni");
     ASSERT_TRUE(rig.window.loaded());
-    EXPECT_FALSE(rig.window.window()->isMaximized());
+    EXPECT_FALSE(widgets::window(rig.window)->isMaximized());
     EXPECT_EQ(rig.clientOnScreen(), StoredPlace) << "every opening starts from the definition";
 }
 
@@ -145,7 +149,7 @@ TEST(Instructions, SpaceEnterAndAltRPressRitornaEscapeDoesNothing) {
         SCOPED_TRACE(key.name);
         Opened rig;
         QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), rig.window.Command1.widget());
+        ASSERT_EQ(QApplication::focusWidget(), widgets::widget(rig.window.Command1));
         QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
         EXPECT_EQ(rig.window.loaded(), !key.presses);
         EXPECT_TRUE(rig.board.loaded());
@@ -179,18 +183,18 @@ TEST(Instructions, AGameRunsOnUnchangedBehindIt) {
 
 TEST(Instructions, StaysOpenThroughNuovoGioco) {
     Opened rig;
-    QWidget* window = rig.window.window();
+    QWidget* window = widgets::window(rig.window);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window);
     rig.menu("Nuovo gioco");
-    EXPECT_EQ(rig.window.window(), window);
+    EXPECT_EQ(widgets::window(rig.window), window);
     rig.clock.advance(4500);
     ASSERT_TRUE(rig.board.loaded());
     EXPECT_TRUE(rig.board.Tmrsec.running()) << "the new game runs";
-    EXPECT_EQ(rig.window.window(), window) << "the same window, still open";
+    EXPECT_EQ(widgets::window(rig.window), window) << "the same window, still open";
     EXPECT_TRUE(window->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), rig.board.window()) << "the board comes back in front";
+    EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board)) << "the board comes back in front";
 }
 
 TEST(Instructions, ClosingItWhenItIsTheLastLoadedWindowEndsTheProgram) {
@@ -199,12 +203,12 @@ TEST(Instructions, ClosingItWhenItIsTheLastLoadedWindowEndsTheProgram) {
         Opened rig;
         rig.menu("Nuovo gioco");
         rig.clock.advance(1000);
-        rig.program.frmcont.window()->close(); // Alt+F4 on the countdown
+        widgets::window(rig.program.frmcont)->close(); // Alt+F4 on the countdown
         ASSERT_FALSE(rig.program.ended());
         if (viaRitorna)
-            QTest::mouseClick(rig.window.Command1.widget(), Qt::LeftButton);
+            QTest::mouseClick(widgets::widget(rig.window.Command1), Qt::LeftButton);
         else
-            rig.window.window()->close();
+            widgets::window(rig.window)->close();
         EXPECT_FALSE(rig.window.loaded());
         EXPECT_TRUE(rig.program.ended());
         EXPECT_TRUE(rig.exit.statuses.empty()) << "a natural end";

@@ -1,9 +1,12 @@
 #include "GameRig.h"
+#include "Widgets.h"
 
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+
+namespace widgets = platform::widgets;
 
 using game_test::GameRig;
 using testing_support::VirtualClock;
@@ -165,7 +168,7 @@ TEST(Hits, TenthHitRaisesTheLevel) {
     EXPECT_EQ(rig.board.Lbllevel.Caption(), "2");
     EXPECT_EQ(rig.board.lblfrobb.Caption(), "15");
     EXPECT_EQ(rig.board.Lblliv.Caption(), "Livello 2");
-    const QRect banner = rig.board.Lblliv.widget()->geometry();
+    const QRect banner = widgets::widget(rig.board.Lblliv)->geometry();
     EXPECT_EQ(banner.topLeft(), QPoint(353, 392)) << "AutoSize keeps the left and top";
     EXPECT_GT(banner.width(), 60) << "and grows to the right with its caption";
     EXPECT_EQ(m.livello, 2);

@@ -3,12 +3,16 @@
 #include "Lettering.h"
 #include "Pictures.h"
 #include "Pixels.h"
+#include "QtGraphics.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <tuple>
+
+namespace widgets = platform::widgets;
 
 using game_test::GameRig;
 using testing_support::countColour;
@@ -41,8 +45,8 @@ struct Started : GameRig {
 
     // Where a control of the splash lies in its client area, in pixels.
     QRect inClient(const platform::Control& control) const {
-        QWidget* widget = control.widget();
-        return QRect(widget->mapTo(splash.clientArea(), QPoint(0, 0)), widget->size());
+        QWidget* widget = widgets::widget(control);
+        return QRect(widget->mapTo(widgets::clientArea(splash), QPoint(0, 0)), widget->size());
     }
 };
 
@@ -59,10 +63,10 @@ std::vector<QWidget*> visibleWindows() {
 TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
     Started rig;
     ASSERT_TRUE(rig.splash.loaded());
-    QWidget* window = rig.splash.window();
+    QWidget* window = widgets::window(rig.splash);
     EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window});
-    EXPECT_EQ(rig.splash.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(315, 275));
-    EXPECT_EQ(rig.splash.clientArea()->size(), QSize(559, 338));
+    EXPECT_EQ(widgets::clientArea(rig.splash)->mapToGlobal(QPoint(0, 0)), QPoint(315, 275));
+    EXPECT_EQ(widgets::clientArea(rig.splash)->size(), QSize(559, 338));
     EXPECT_EQ(testing_support::decorationsOf(*window), testing_support::Decorations{})
         << "no title bar, no taskbar button, no resizing";
     EXPECT_EQ(window->geometry(), QRect(312, 272, 565, 344))
@@ -77,7 +81,7 @@ TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
 
 TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     Started rig;
-    QWidget* client = rig.splash.clientArea();
+    QWidget* client = widgets::clientArea(rig.splash);
     for (const QPoint place : {QPoint(5, 5), QPoint(100, 60), QPoint(100, 200), QPoint(300, 320)}) {
         QWidget* under = client->childAt(place) ? client->childAt(place) : client;
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, place));
@@ -87,9 +91,10 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     EXPECT_FALSE(rig.board.loaded());
 
     bool boardUpWhenSplashWent = false;
-    const QPointer<QWidget> window = rig.splash.window();
+    const QPointer<QWidget> window = widgets::window(rig.splash);
     OnHide watch(window, [&] {
-        boardUpWhenSplashWent = rig.board.loaded() && rig.board.window()->isVisible() && !rig.program.ended();
+        boardUpWhenSplashWent =
+            rig.board.loaded() && widgets::window(rig.board)->isVisible() && !rig.program.ended();
     });
     rig.clock.advance(1);
     EXPECT_TRUE(boardUpWhenSplashWent) << "a window is loaded and on screen throughout";
@@ -97,9 +102,9 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     ASSERT_TRUE(rig.board.loaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{rig.board.window()});
+    EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{widgets::window(rig.board)});
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), rig.board.window());
+    EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board));
 
     const QMargins gaps = rig.boardGapsToScreenEdges();
     EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred";
@@ -144,7 +149,7 @@ TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
         SCOPED_TRACE(key.name);
         Started rig;
         rig.clock.advance(1000);
-        QTest::keyClick(rig.splash.window(), key.key, key.modifiers);
+        QTest::keyClick(widgets::window(rig.splash), key.key, key.modifiers);
         if (key.typesACharacter) {
             EXPECT_FALSE(rig.splash.loaded());
             EXPECT_TRUE(rig.program.ended());
@@ -167,7 +172,7 @@ TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
 
 TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
     Started rig;
-    const QImage shot = rig.splash.clientArea()->grab().toImage();
+    const QImage shot = widgets::clientArea(rig.splash)->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(559, 338));
     const QColor black(0, 0, 0), red(255, 0, 0), grey(128, 128, 128), white(255, 255, 255);
 
@@ -206,7 +211,7 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
     const QRect logo(14, 167, 210, 104);
     EXPECT_EQ(rig.inClient(rig.splash.Image2), logo);
     EXPECT_TRUE(logo.intersects(rig.inClient(rig.splash.Label1)));
-    const QImage picture = assets::logoPicture();
+    const QImage picture = platform::toQImage(assets::logoPicture());
     ASSERT_EQ(picture.size(), logo.size());
     int differing = 0;
     for (int y = 0; y < logo.height(); ++y)

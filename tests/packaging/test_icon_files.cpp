@@ -2,6 +2,7 @@
 // resource script includes, and the hicolor PNGs, checked against the images the window uses.
 
 #include "Pictures.h"
+#include "QtGraphics.h"
 #include "icon_file.h"
 
 #include <QBuffer>
@@ -138,7 +139,8 @@ TEST(HammerIcoFile, ShowsTheWindowIconWithItsFourCornersTransparent) {
     ASSERT_EQ(images.size(), hammerImages.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const int size = hammerImages[i].size;
-        expectSamePicture(images[i], assets::hammerImage(size), "ico image " + std::to_string(size));
+        expectSamePicture(images[i], platform::toQImage(assets::hammerImage(size)),
+                          "ico image " + std::to_string(size));
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)}) {
             EXPECT_EQ(qAlpha(images[i].pixel(corner)), 0)
@@ -165,7 +167,7 @@ TEST(HammerIconResources, AreTheIcoImagesUnderTheirIdsInGroupOrder) {
 TEST(HammerPngs, AreTheWindowIconImages) {
     for (const int size : {16, 32}) {
         const QImage png(iconsDir + QStringLiteral("/hicolor/%1x%1/apps/frobbi.png").arg(size));
-        expectSamePicture(png, assets::hammerImage(size), "png " + std::to_string(size));
+        expectSamePicture(png, platform::toQImage(assets::hammerImage(size)), "png " + std::to_string(size));
     }
 }
 

@@ -23,7 +23,6 @@ public:
         : Form(app, name, definitionFor(name)), Timer1(*this, "Timer1", {.interval = 100, .enabled = false}),
           Timer2(*this, "Timer2", {.interval = 100, .enabled = false}),
           Label1(*this, "Label1", {.rect = {120, 120, 1200, 300}, .caption = "design"}), log_(log) {
-        define({&Timer1, &Timer2, &Label1});
         Timer1.Tick = [this] { record("Timer1"), run(onTimer1); };
         Timer2.Tick = [this] { record("Timer2"), run(onTimer2); };
     }

@@ -4,11 +4,14 @@
 
 #include "CommandButton.h"
 #include "Decorations.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+namespace widgets = platform::widgets;
 
 using toolkit_test::Log;
 using toolkit_test::Rig;
@@ -23,7 +26,7 @@ TEST(WindowRules, UnloadThenShowInOneHandlerKeepsTheProgram) {
     });
     EXPECT_FALSE(rig.app.ended());
     EXPECT_TRUE(rig.B.loaded());
-    EXPECT_TRUE(rig.B.window()->isVisible());
+    EXPECT_TRUE(widgets::window(rig.B)->isVisible());
 }
 
 TEST(WindowRules, UnloadingTheLastWindowEndsOnlyAfterTheHandler) {
@@ -47,10 +50,10 @@ TEST(WindowRules, CloseBoxUnloadsWithModeZeroAndCancelKeepsTheWindow) {
         rig.B.Show();
     });
     rig.B.cancelUnload = 1;
-    rig.B.window()->close();
+    widgets::window(rig.B)->close();
     EXPECT_TRUE(rig.B.loaded());
     rig.B.cancelUnload = 0;
-    rig.B.window()->close();
+    widgets::window(rig.B)->close();
     EXPECT_FALSE(rig.B.loaded());
     EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "B.QueryUnload 0"), 2);
     EXPECT_FALSE(rig.app.ended());
@@ -68,13 +71,13 @@ TEST(WindowRules, ShowOnALoadedWindowRunsNoLoad) {
 TEST(WindowRules, LoadRunsWhileHiddenAndEveryLoadStartsFromTheDefinition) {
     Rig rig;
     bool visibleDuringLoad = true;
-    rig.A.onLoad = [&] { visibleDuringLoad = rig.A.window()->isVisible(); };
+    rig.A.onLoad = [&] { visibleDuringLoad = widgets::window(rig.A)->isVisible(); };
     rig.event([&] {
         rig.A.Show();
         rig.B.Show();
     });
     EXPECT_FALSE(visibleDuringLoad);
-    EXPECT_TRUE(rig.A.window()->isVisible());
+    EXPECT_TRUE(widgets::window(rig.A)->isVisible());
     rig.event([&] { rig.A.Label1.setCaption("changed"); });
     rig.event([&] { rig.A.Unload(); });
     rig.event([&] { rig.A.Show(); });
@@ -96,7 +99,7 @@ TEST(WindowRules, NaturalEndReleasesEveryCreatedFormOnce) {
         both.B.Show();
     });
     both.event([&] { both.A.Unload(); });
-    both.B.window()->close();
+    widgets::window(both.B)->close();
     EXPECT_EQ((Log{both.log.end() - 2, both.log.end()}), (Log{"A.Terminate", "B.Terminate"}));
 }
 
@@ -164,7 +167,6 @@ public:
         : Form(app, "K",
                {.caption = "K", .keyPreview = keyPreview, .clientWidth = 3000, .clientHeight = 2000}),
           Command1(*this, "Command1", {.rect = {120, 120, 1200, 400}, .caption = "&Go"}), typed_(typed) {
-        define({&Command1});
         Command1.Click = [this] { typed_.push_back(-1); };
     }
     platform::CommandButton Command1;
@@ -186,10 +188,10 @@ TEST(WindowRules, KeyPreviewShowsTypedCharactersBeforeTheFocusedControl) {
         KeyForm form(rig.app, preview, typed);
         rig.event([&] { form.Show(); });
         QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), form.Command1.widget());
-        QTest::keyClick(form.Command1.widget(), Qt::Key_X);
-        QTest::keyClick(form.Command1.widget(), Qt::Key_Space); // presses the button too
-        QTest::keyClick(form.Command1.widget(), Qt::Key_Left);  // types nothing
+        ASSERT_EQ(QApplication::focusWidget(), widgets::widget(form.Command1));
+        QTest::keyClick(widgets::widget(form.Command1), Qt::Key_X);
+        QTest::keyClick(widgets::widget(form.Command1), Qt::Key_Space); // presses the button too
+        QTest::keyClick(widgets::widget(form.Command1), Qt::Key_Left);  // types nothing
         const std::vector<int> expected = preview ? std::vector<int>{'x', ' ', -1} : std::vector<int>{-1};
         EXPECT_EQ(typed, expected) << (preview ? "KeyPreview" : "no KeyPreview");
     }
@@ -221,10 +223,11 @@ TEST(WindowFrames, AFixedDialogWithoutTitleBarDrawsARaisedEdgeAroundItsClientAre
     Rig rig;
     DialogForm bare(rig.app, "");
     rig.event([&] { bare.Show(); });
-    QWidget* window = bare.window();
+    QWidget* window = widgets::window(bare);
     EXPECT_EQ(window->geometry(), QRect(97, 97, 206, 126)) << "the window grows by the edge";
-    EXPECT_EQ(bare.clientArea()->mapToGlobal(QPoint(0, 0)), QPoint(100, 100)) << "the client keeps its place";
-    EXPECT_EQ(bare.clientArea()->size(), QSize(200, 120));
+    EXPECT_EQ(widgets::clientArea(bare)->mapToGlobal(QPoint(0, 0)), QPoint(100, 100))
+        << "the client keeps its place";
+    EXPECT_EQ(widgets::clientArea(bare)->size(), QSize(200, 120));
     EXPECT_EQ(bare.Width(), 206 * 15);
     EXPECT_EQ(bare.Height(), 126 * 15);
     EXPECT_EQ(testing_support::drawnEdgeOf(*window, 3), testing_support::RaisedDialogEdge);
@@ -233,8 +236,8 @@ TEST(WindowFrames, AFixedDialogWithoutTitleBarDrawsARaisedEdgeAroundItsClientAre
     // With a title bar the window manager draws the frame: the window is the client area alone.
     DialogForm titled(rig.app, "titled");
     rig.event([&] { titled.Show(); });
-    EXPECT_EQ(titled.window()->size(), QSize(200, 120));
-    EXPECT_EQ(titled.window()->grab().toImage().pixelColor(0, 60), QColor(0, 0, 255));
+    EXPECT_EQ(widgets::window(titled)->size(), QSize(200, 120));
+    EXPECT_EQ(widgets::window(titled)->grab().toImage().pixelColor(0, 60), QColor(0, 0, 255));
 }
 
 TEST(WindowRules, ShowBringsBackAMinimisedWindowOnlyWhenItHasNoMinimiseBox) {
@@ -246,11 +249,11 @@ TEST(WindowRules, ShowBringsBackAMinimisedWindowOnlyWhenItHasNoMinimiseBox) {
     });
     for (platform::Form* form :
          {static_cast<platform::Form*>(&rig.A), static_cast<platform::Form*>(&noBox)}) {
-        form->window()->setWindowState(Qt::WindowMinimized);
+        widgets::window(*form)->setWindowState(Qt::WindowMinimized);
         rig.event([&] { form->Show(); });
     }
-    EXPECT_TRUE(rig.A.window()->isMinimized()) << "a window with the box stays as the user left it";
-    EXPECT_FALSE(noBox.window()->isMinimized());
+    EXPECT_TRUE(widgets::window(rig.A)->isMinimized()) << "a window with the box stays as the user left it";
+    EXPECT_FALSE(widgets::window(noBox)->isMinimized());
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), noBox.window());
+    EXPECT_EQ(QApplication::activeWindow(), widgets::window(noBox));
 }

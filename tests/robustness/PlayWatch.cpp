@@ -1,7 +1,10 @@
 #include "PlayWatch.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QWidget>
+
+namespace widgets = platform::widgets;
 
 namespace robustness {
 
@@ -55,7 +58,7 @@ PlayWatch::Snapshot PlayWatch::snapshot() const {
     const game::Program& p = rig_.program;
     Snapshot s;
     s.boardLoaded = p.frmprincipale.loaded();
-    s.boardWindow = p.frmprincipale.window();
+    s.boardWindow = widgets::window(p.frmprincipale);
     s.punti = p.module1.punti;
     s.mancanti = p.module1.mancanti;
     s.secondi = p.module1.secondi;
@@ -132,10 +135,10 @@ void PlayWatch::checkWindows(std::vector<std::string>& broken) const {
     for (const platform::Form* form : rig_.program.forms()) {
         if (form->loaded()) {
             ++loaded;
-            expect(form->window() && form->window()->isVisible(), broken,
+            expect(widgets::window(*form) && widgets::window(*form)->isVisible(), broken,
                    form->name() + " is loaded and on screen");
         } else {
-            expect(!form->window(), broken, form->name() + " has no window while unloaded");
+            expect(!widgets::window(*form), broken, form->name() + " has no window while unloaded");
         }
     }
     int visible = 0;
@@ -158,18 +161,18 @@ void PlayWatch::checkBoard(const Step& step, std::vector<std::string>& broken) {
     }
     if (!b.loaded()) {
         for (int16_t i = 0; i < 8; ++i)
-            expect(!b.Picture1(i).widget(), broken, "no slot widget while the board is unloaded");
+            expect(!widgets::widget(b.Picture1(i)), broken, "no slot widget while the board is unloaded");
         return;
     }
     boardEverShown_ = true;
-    const bool reloaded = !before_.boardLoaded || before_.boardWindow != b.window();
+    const bool reloaded = !before_.boardLoaded || before_.boardWindow != widgets::window(b);
 
     for (int16_t i = 0; i < 8; ++i) {
         const platform::PictureBox& slot = b.Picture1(i);
         const std::string name = "Picture1(" + std::to_string(i) + ")";
         expect(slot.Visible() == slot.Enabled(), broken, name + " is shown exactly when it is enabled");
-        expect(slot.widget()->isVisibleTo(b.clientArea()) == slot.Visible() &&
-                   slot.widget()->isEnabled() == slot.Enabled(),
+        expect(widgets::widget(slot)->isVisibleTo(widgets::clientArea(b)) == slot.Visible() &&
+                   widgets::widget(slot)->isEnabled() == slot.Enabled(),
                broken, name + "'s widget shows its Visible and Enabled");
     }
 

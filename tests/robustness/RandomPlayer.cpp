@@ -1,9 +1,12 @@
 #include "RandomPlayer.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 #include <vector>
+
+namespace widgets = platform::widgets;
 
 namespace robustness {
 
@@ -111,8 +114,8 @@ Step RandomPlayer::passTime(game_test::GameRig& rig) {
 }
 
 Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
-    QWidget* window = form.window();
-    QWidget* client = form.clientArea();
+    QWidget* window = widgets::window(form);
+    QWidget* client = widgets::clientArea(form);
     activate(window);
     // On the board, mostly where the creatures come up, whether one is shown there or not.
     QPoint p(static_cast<int>(below(static_cast<uint32_t>(client->width()))),
@@ -121,7 +124,7 @@ Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
         const std::vector<int16_t> shown = rig.shownSlots();
         const int16_t slot = !shown.empty() && chance(70) ? shown[below(static_cast<uint32_t>(shown.size()))]
                                                           : static_cast<int16_t>(below(8));
-        const QRect r = rig.board.Picture1(slot).widget()->geometry();
+        const QRect r = widgets::widget(rig.board.Picture1(slot))->geometry();
         p = r.topLeft() + QPoint(static_cast<int>(below(static_cast<uint32_t>(r.width()))),
                                  static_cast<int>(below(static_cast<uint32_t>(r.height()))));
     }
@@ -129,7 +132,7 @@ Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
     if (&form == &rig.board)
         for (int16_t i = 0; i < 8; ++i) {
             const platform::PictureBox& slot = rig.board.Picture1(i);
-            if (slot.Visible() && slot.Enabled() && slot.widget()->geometry().contains(p)) {
+            if (slot.Visible() && slot.Enabled() && widgets::widget(slot)->geometry().contains(p)) {
                 step.hitSlot = i;
                 step.description += " on the creature in slot " + std::to_string(i);
             }
@@ -139,7 +142,7 @@ Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
 }
 
 Step RandomPlayer::type(platform::Form& form) {
-    QWidget* window = form.window();
+    QWidget* window = widgets::window(form);
     activate(window);
     Key key{};
     const uint32_t kind = below(100);
@@ -178,7 +181,7 @@ Step RandomPlayer::command(game_test::GameRig& rig, const char* caption) {
 Step RandomPlayer::closeBox(game_test::GameRig& rig, platform::Form& form) {
     Step step{"Alt+F4 on " + form.name()};
     step.endsAtOnce = &form == &rig.board;
-    form.window()->close();
+    widgets::window(form)->close();
     return step;
 }
 

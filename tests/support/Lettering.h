@@ -1,8 +1,9 @@
 #pragma once
 // The font a label's caption is drawn in, as the system resolved it, so a test states it in one line.
 
-#include "Fonts.h"
 #include "Label.h"
+#include "QtFonts.h"
+#include "Widgets.h"
 
 #include <QFontInfo>
 #include <ostream>
@@ -19,7 +20,7 @@ struct Lettering {
 };
 
 inline Lettering letteringOf(const platform::Label& label) {
-    const QFontInfo used(label.widget()->font());
+    const QFontInfo used(platform::widgets::widget(label)->font());
     return {platform::plainFamily(used.family()).toStdString(), used.pixelSize(), used.bold()};
 }
 
