@@ -1,7 +1,7 @@
 // The About window's definition and its "OK" button.
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 namespace about {
 

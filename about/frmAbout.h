@@ -3,11 +3,11 @@
 // "OK" to close it and "&System Info..." to start the machine's system-information tool, found through
 // the registry.
 
-#include "CommandButton.h"
-#include "ControlArray.h"
-#include "Form.h"
-#include "Label.h"
-#include "Shapes.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Shapes.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 // "&System Info...": the system-information tool, found through two registry values and started as a
 // program of its own.
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "Application.h"
-#include "GetKeyValue.h"
-#include "MessageBoxes.h"
+#include "about/GetKeyValue.h"
+#include "platform/Application.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RuntimeError.h"
 #include "platform/launch/FileTest.h"
 #include "platform/launch/ProgramStart.h"

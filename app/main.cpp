@@ -1,9 +1,9 @@
 // Starts the game: the toolkit's real parts, the program object, and its start-up window.
-#include "MessageBoxes.h"
-#include "ProcessExit.h"
-#include "Program.h"
-#include "RealClock.h"
-#include "Signals.h"
+#include "game/Program.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
+#include "platform/RealClock.h"
+#include "platform/Signals.h"
 #include "platform/registry/Registry.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "assets/Pictures.h"
 
-#include "QtGraphics.h"
+#include "platform/QtGraphics.h"
 
 #include <QImage>
 #include <QString>

@@ -3,7 +3,7 @@
 // load costs next to nothing, and nothing outlives a run). A picture that fails to load comes back
 // null rather than stopping the program.
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 namespace assets {
 

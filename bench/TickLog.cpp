@@ -1,4 +1,4 @@
-#include "TickLog.h"
+#include "bench/TickLog.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // The real clock, with a log: when each timer started and when each of its ticks reached the
 // program. Only the benchmark uses it; the game ships with the plain real clock.
 
-#include "RealClock.h"
+#include "platform/RealClock.h"
 
 #include <QElapsedTimer>
 #include <functional>

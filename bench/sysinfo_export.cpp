@@ -4,13 +4,13 @@
 // to read the file once, the floor. Also over a small file of many keys and as many deletions, and over
 // one that holds nothing but the tool's key, which is what starting the tool costs. Prints
 // key=value lines for bench.sh. Usage: sysinfo_export <scratch folder>
-#include "MessageBoxes.h"
-#include "ProcessExit.h"
-#include "Program.h"
-#include "RealClock.h"
-#include "RegistryQuoting.h"
+#include "game/Program.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
+#include "platform/RealClock.h"
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegularFile.h"
+#include "tests/registry/RegistryQuoting.h"
 
 #include <QApplication>
 #include <algorithm>

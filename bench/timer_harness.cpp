@@ -1,11 +1,11 @@
 // The game on the real clock, its ticks logged: starts as the game starts, chooses "Nuovo gioco"
 // once the board is up, and lets the countdown and a whole game run with nobody playing. Prints how
 // the 45 countdown ticks and the 60 clock ticks kept time, as key=value lines for bench.sh.
-#include "MessageBoxes.h"
-#include "ProcessExit.h"
-#include "Program.h"
-#include "TickLog.h"
-#include "Widgets.h"
+#include "bench/TickLog.h"
+#include "game/Program.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
+#include "platform/Widgets.h"
 #include "platform/registry/FileRegistry.h"
 
 #include <QAction>

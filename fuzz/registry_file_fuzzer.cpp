@@ -2,12 +2,12 @@
 // leaking or hanging, the file registry, which looks up one key in a single reading, must agree with the
 // whole file: a key that a section or deletion names opens exactly when the whole file keeps it, and every
 // value of a kept key reads through GetKeyValue as it was kept, with no key left open.
-#include "WholeRegistry.h"
+#include "fuzz/WholeRegistry.h"
 
 #include "about/GetKeyValue.h"
 #include "platform/registry/FileRegistry.h"
 
-#include "ScratchFolder.h"
+#include "tests/registry/ScratchFolder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The instructions window's definition and its one handler.
-#include "Frmistr.h"
+#include "game/Frmistr.h"
 
-#include "Program.h"
+#include "game/Program.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // The instructions window: what the game is about and how levels are won. Modeless and resizable;
 // "&RITORNA" closes it.
 
-#include "CommandButton.h"
-#include "Form.h"
-#include "Label.h"
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The game's shared state, read and written by the board's and the countdown's handlers. Lives for
 // the whole run; the variants start empty, the integers at 0.
 
-#include "Variant.h"
+#include "platform/Variant.h"
 
 #include <cstdint>
 

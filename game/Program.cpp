@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "game/Program.h"
 
 namespace game {
 

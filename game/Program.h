@@ -3,13 +3,13 @@
 // and the game state. Windows reach each other through here, never through globals, so a test can
 // build a fresh program in one line.
 
-#include "Application.h"
-#include "Frmistr.h"
-#include "Module1.h"
-#include "frmAbout.h"
-#include "frmcont.h"
-#include "frmintro.h"
-#include "frmprincipale.h"
+#include "about/frmAbout.h"
+#include "game/Frmistr.h"
+#include "game/Module1.h"
+#include "game/frmcont.h"
+#include "game/frmintro.h"
+#include "game/frmprincipale.h"
+#include "platform/Application.h"
 
 namespace platform::registry {
 class Registry;

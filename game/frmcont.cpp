@@ -1,6 +1,6 @@
-#include "frmcont.h"
+#include "game/frmcont.h"
 
-#include "Program.h"
+#include "game/Program.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // The "READY?" countdown before every game: a red number counting 5 down to 1, growing 15 points
 // every 100 ms; at 0 it hands over to the board with a game starting.
 
-#include "Form.h"
-#include "Label.h"
-#include "Timer.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
 
 namespace game {
 

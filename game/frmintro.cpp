@@ -1,9 +1,9 @@
 // The splash's window definition, in the order of the definition (which decides how its controls
 // stack), and its two handlers.
-#include "frmintro.h"
+#include "game/frmintro.h"
 
-#include "Pictures.h"
-#include "Program.h"
+#include "assets/Pictures.h"
+#include "game/Program.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 // taskbar button. After 2.5 s it hands over to the board; a typed character closes it first, and
 // with it the program, before the board was ever shown.
 
-#include "Form.h"
-#include "Label.h"
-#include "Picture.h"
-#include "Shapes.h"
-#include "Timer.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Picture.h"
+#include "platform/Shapes.h"
+#include "platform/Timer.h"
 
 namespace game {
 

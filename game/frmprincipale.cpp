@@ -1,9 +1,9 @@
 // The board's window definition: its properties and controls with their design-time values, in the
 // order of the definition (which decides how they stack), and the menu.
-#include "frmprincipale.h"
+#include "game/frmprincipale.h"
 
-#include "Pictures.h"
-#include "Program.h"
+#include "assets/Pictures.h"
+#include "game/Program.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 // The board: the lawn with its eight holes, the status panel, the level banner, four timers and
 // the menu. Its handlers are the game: pop-ups, clearing, hits and levels, the clock.
 
-#include "ControlArray.h"
-#include "Form.h"
-#include "Label.h"
-#include "Menu.h"
-#include "Picture.h"
-#include "Shapes.h"
-#include "Timer.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/Picture.h"
+#include "platform/Shapes.h"
+#include "platform/Timer.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // The board's life: what every load does, what closing it does, the message at the end of the
 // program, and the menu commands that leave the board.
-#include "Program.h"
-#include "frmprincipale.h"
+#include "game/Program.h"
+#include "game/frmprincipale.h"
 
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The game on the board: creatures popping up and going away, hits and levels, the banner, and the
 // clock that ends the game.
-#include "Program.h"
-#include "frmprincipale.h"
+#include "game/Program.h"
+#include "game/frmprincipale.h"
 
 namespace game {
 

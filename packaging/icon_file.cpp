@@ -1,4 +1,4 @@
-#include "icon_file.h"
+#include "packaging/icon_file.h"
 
 #include <algorithm>
 #include <stdexcept>

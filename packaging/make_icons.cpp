@@ -7,9 +7,9 @@
 // RT_GROUP_ICON resource), frobbi-icon-RESOURCE_ID.bin (one RT_ICON resource per image) and
 // hicolor/SIZExSIZE/apps/frobbi.png.
 
-#include "Pictures.h"
-#include "QtGraphics.h"
-#include "icon_file.h"
+#include "assets/Pictures.h"
+#include "packaging/icon_file.h"
+#include "platform/QtGraphics.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Form.h"
-#include "MessageBoxes.h"
-#include "ProcessExit.h"
-#include "RuntimeError.h"
+#include "platform/Form.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
+#include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

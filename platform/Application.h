@@ -3,8 +3,8 @@
 // every event reaches a handler, and the two ways a run ends (at once, or naturally when no window
 // is loaded once the outermost handler has returned).
 
-#include "Clock.h"
-#include "RandomSource.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "CommandButton.h"
+#include "platform/CommandButton.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "QtFonts.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/QtFonts.h"
 
 #include <QEvent>
 #include <QPushButton>

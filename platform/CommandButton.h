@@ -2,8 +2,8 @@
 // A push button. "&" marks its access key (Alt+letter); Default takes Enter, Cancel takes Esc, and
 // Enter on a focused button presses that button.
 
-#include "DesignedControl.h"
-#include "Fonts.h"
+#include "platform/DesignedControl.h"
+#include "platform/Fonts.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "platform/Control.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "Twips.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Twips.h"
 
 #include <QRect>
 

@@ -3,7 +3,7 @@
 // values that handlers read and change while the form is loaded. Every load starts the live values
 // afresh from the design values.
 
-#include "Control.h"
+#include "platform/Control.h"
 
 #include <string>
 

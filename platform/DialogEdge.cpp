@@ -1,7 +1,7 @@
-#include "DialogEdge.h"
+#include "platform/DialogEdge.h"
 
-#include "Form.h"
-#include "QtColor.h"
+#include "platform/Form.h"
+#include "platform/QtColor.h"
 
 #include <QPainter>
 #include <QRect>

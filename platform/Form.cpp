@@ -1,15 +1,15 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "Application.h"
-#include "CommandButton.h"
-#include "Control.h"
-#include "DialogEdge.h"
-#include "FormWindow.h"
-#include "FrameExtents.h"
-#include "Menu.h"
-#include "QtGraphics.h"
-#include "Twips.h"
-#include "X11Window.h"
+#include "platform/Application.h"
+#include "platform/CommandButton.h"
+#include "platform/Control.h"
+#include "platform/DialogEdge.h"
+#include "platform/FormWindow.h"
+#include "platform/FrameExtents.h"
+#include "platform/Menu.h"
+#include "platform/QtGraphics.h"
+#include "platform/Twips.h"
+#include "platform/X11Window.h"
 
 #include <QMenuBar>
 #include <QWindow>

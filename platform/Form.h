@@ -4,8 +4,8 @@
 // members of the derived form that join it as they are made, so their member order is the order of
 // the window's definition.
 
-#include "Colors.h"
-#include "Graphics.h"
+#include "platform/Colors.h"
+#include "platform/Graphics.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "FormWindow.h"
+#include "platform/FormWindow.h"
 
-#include "CommandButton.h"
-#include "DialogEdge.h"
-#include "Form.h"
-#include "QtColor.h"
-#include "QtGraphics.h"
+#include "platform/CommandButton.h"
+#include "platform/DialogEdge.h"
+#include "platform/Form.h"
+#include "platform/QtColor.h"
+#include "platform/QtGraphics.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

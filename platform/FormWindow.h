@@ -3,7 +3,7 @@
 // around both the fixed-dialog border where the window draws its own.
 // It turns the user's actions on the window (close box, keys) into the form's events.
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QMargins>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "FrameExtents.h"
+#include "platform/FrameExtents.h"
 
-#include "X11Window.h"
+#include "platform/X11Window.h"
 
 #include <QWidget>
 #include <QWindow>

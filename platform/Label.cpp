@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "platform/Label.h"
 
-#include "QtColor.h"
-#include "QtFonts.h"
+#include "platform/QtColor.h"
+#include "platform/QtFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

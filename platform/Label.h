@@ -4,9 +4,9 @@
 // its one-line caption, keeping its left and top edges, whenever its caption or font changes. A load
 // shows it at its definition's size.
 
-#include "Colors.h"
-#include "DesignedControl.h"
-#include "Fonts.h"
+#include "platform/Colors.h"
+#include "platform/DesignedControl.h"
+#include "platform/Fonts.h"
 
 namespace platform {
 

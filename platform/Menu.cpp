@@ -1,6 +1,6 @@
-#include "Menu.h"
+#include "platform/Menu.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace platform {
 

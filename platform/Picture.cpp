@@ -1,9 +1,9 @@
-#include "Picture.h"
+#include "platform/Picture.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "QtColor.h"
-#include "QtGraphics.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/QtColor.h"
+#include "platform/QtGraphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 // Picture boxes and image controls: a picture drawn opaque at its own pixel size.
 
-#include "Colors.h"
-#include "DesignedControl.h"
-#include "Graphics.h"
+#include "platform/Colors.h"
+#include "platform/DesignedControl.h"
+#include "platform/Graphics.h"
 
 #include <functional>
 

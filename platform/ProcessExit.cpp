@@ -1,4 +1,4 @@
-#include "ProcessExit.h"
+#include "platform/ProcessExit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // A toolkit colour as Qt paints it.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QColor>
 

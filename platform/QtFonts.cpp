@@ -1,4 +1,4 @@
-#include "QtFonts.h"
+#include "platform/QtFonts.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The definitions' named fonts mapped to metric-compatible free faces, so that every machine renders
 // alike.
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 #include <QFont>
 #include <QString>

@@ -2,7 +2,7 @@
 // Pictures and icons to and from Qt's images and icons, for the code that makes them (the game's
 // assets) and for the platform and the tests, which draw and read them.
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 #include <QIcon>
 #include <QImage>

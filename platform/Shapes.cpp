@@ -1,7 +1,7 @@
-#include "Shapes.h"
+#include "platform/Shapes.h"
 
-#include "QtColor.h"
-#include "Twips.h"
+#include "platform/QtColor.h"
+#include "platform/Twips.h"
 
 #include <QPainter>
 #include <QWidget>

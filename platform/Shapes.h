@@ -1,8 +1,8 @@
 #pragma once
 // Frames, shapes and lines.
 
-#include "Colors.h"
-#include "DesignedControl.h"
+#include "platform/Colors.h"
+#include "platform/DesignedControl.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "Signals.h"
+#include "platform/Signals.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QCoreApplication>
 #include <QEvent>

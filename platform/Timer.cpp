@@ -1,7 +1,7 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // Enabling a stopped timer starts a fresh period; enabling a running one changes nothing;
 // setting Interval restarts the period, even with the same value; disabling stops it at once.
 
-#include "DesignedControl.h"
+#include "platform/DesignedControl.h"
 
 #include <functional>
 #include <optional>

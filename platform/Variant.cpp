@@ -1,6 +1,6 @@
-#include "Variant.h"
+#include "platform/Variant.h"
 
-#include "RuntimeError.h"
+#include "platform/RuntimeError.h"
 
 #include <cmath>
 #include <cstdio>

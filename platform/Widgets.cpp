@@ -1,8 +1,8 @@
-#include "Widgets.h"
+#include "platform/Widgets.h"
 
-#include "Control.h"
-#include "Form.h"
-#include "FormWindow.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/FormWindow.h"
 
 namespace platform::widgets {
 

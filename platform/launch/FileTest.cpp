@@ -1,8 +1,8 @@
-#include "FileTest.h"
+#include "platform/launch/FileTest.h"
 
-#include "PathEnd.h"
-#include "WindowsPath.h"
 #include "platform/RuntimeError.h"
+#include "platform/launch/PathEnd.h"
+#include "platform/launch/WindowsPath.h"
 
 #include <algorithm>
 #include <system_error>

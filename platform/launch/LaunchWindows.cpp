@@ -1,8 +1,8 @@
 // Program start and file test through the system's own functions; built on Windows only.
-#include "FileTest.h"
-#include "PathEnd.h"
-#include "ProgramStart.h"
 #include "platform/RuntimeError.h"
+#include "platform/launch/FileTest.h"
+#include "platform/launch/PathEnd.h"
+#include "platform/launch/ProgramStart.h"
 
 #include <windows.h>
 

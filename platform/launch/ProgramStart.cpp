@@ -1,8 +1,8 @@
-#include "ProgramStart.h"
+#include "platform/launch/ProgramStart.h"
 
-#include "PathEnd.h"
-#include "WindowsPath.h"
 #include "platform/RuntimeError.h"
+#include "platform/launch/PathEnd.h"
+#include "platform/launch/WindowsPath.h"
 
 #include <cerrno>
 #include <csignal>

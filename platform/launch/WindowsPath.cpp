@@ -1,4 +1,4 @@
-#include "WindowsPath.h"
+#include "platform/launch/WindowsPath.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,7 +1,7 @@
-#include "FileRegistry.h"
+#include "platform/registry/FileRegistry.h"
 
-#include "KeyLookup.h"
-#include "RegularFile.h"
+#include "platform/registry/KeyLookup.h"
+#include "platform/registry/RegularFile.h"
 
 #include <algorithm>
 #include <cstdlib>

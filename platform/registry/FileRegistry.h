@@ -6,8 +6,8 @@
 // read-only: asking for any right beyond KEY_READ is refused, as the system refuses write rights on
 // HKEY_LOCAL_MACHINE to a normal user. The open options mean nothing for a file and are ignored.
 
-#include "Registry.h"
-#include "RegistryFile.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryFile.h"
 
 #include <filesystem>
 #include <map>

@@ -1,4 +1,4 @@
-#include "KeyLookup.h"
+#include "platform/registry/KeyLookup.h"
 
 namespace platform::registry {
 

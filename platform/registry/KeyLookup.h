@@ -4,7 +4,7 @@
 // file; the repeated sections of the key and the deletions of it, of a key above it and of its values all
 // apply in the file's order.
 
-#include "RegistryFile.h"
+#include "platform/registry/RegistryFile.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
-#include "RegistryFile.h"
+#include "platform/registry/RegistryFile.h"
 
-#include "Registry.h"
-#include "RegistryText.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryText.h"
 
 #include <algorithm>
 #include <optional>

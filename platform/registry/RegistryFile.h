@@ -11,8 +11,8 @@
 // any hex value that was going on in continuation lines, which is then no value; a malformed section header
 // makes the values under it unreachable; a file without one of the two headers holds nothing.
 
-#include "ByteSource.h"
 #include "platform/FoldCase.h"
+#include "platform/registry/ByteSource.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // conversion, and an odd last byte is no character. Only a piece of the file and the current line are
 // held at a time.
 
-#include "ByteSource.h"
+#include "platform/registry/ByteSource.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "platform/registry/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,7 +4,7 @@
 // here ever blocks: a FIFO is never opened, and the file is read only up to the size it had when it was
 // opened, so a file that keeps growing still comes to an end.
 
-#include "ByteSource.h"
+#include "platform/registry/ByteSource.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "Registry.h"
+#include "platform/registry/Registry.h"
 
 #ifdef _WIN32
-#include "WindowsRegistry.h"
+#include "platform/registry/WindowsRegistry.h"
 #else
-#include "FileRegistry.h"
+#include "platform/registry/FileRegistry.h"
 #endif
 
 namespace platform::registry {

@@ -1,7 +1,7 @@
 #pragma once
 // The Windows registry through the system's ANSI functions of advapi32.
 
-#include "Registry.h"
+#include "platform/registry/Registry.h"
 
 #include <set>
 

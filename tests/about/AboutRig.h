@@ -1,8 +1,8 @@
 #pragma once
 // The board with the About window opened from its menu, and keys typed on it as a player types them.
 
-#include "GameRig.h"
-#include "Widgets.h"
+#include "platform/Widgets.h"
+#include "tests/game/GameRig.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -1,9 +1,9 @@
 // The About window as the player meets it: opened from the board's "&About", closed with "OK", its keys,
 // and its place among the game's windows.
-#include "AboutRig.h"
-#include "Decorations.h"
-#include "Lettering.h"
-#include "Widgets.h"
+#include "platform/Widgets.h"
+#include "tests/about/AboutRig.h"
+#include "tests/support/Decorations.h"
+#include "tests/support/Lettering.h"
 
 #include <QFontMetrics>
 #include <QImage>

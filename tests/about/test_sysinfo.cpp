@@ -1,9 +1,9 @@
 // "&System Info..." over real registry files, with real small programs standing in for the tool: each
 // records in a file of its own that it ran.
-#include "AboutRig.h"
-#include "LaunchTestSupport.h"
-#include "RegistryQuoting.h"
-#include "Widgets.h"
+#include "platform/Widgets.h"
+#include "tests/about/AboutRig.h"
+#include "tests/launch/LaunchTestSupport.h"
+#include "tests/registry/RegistryQuoting.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The pixel facts the board and the splash rely on, read from the pictures the game loads.
-#include "Pictures.h"
-#include "QtGraphics.h"
+#include "assets/Pictures.h"
+#include "platform/QtGraphics.h"
 
 #include <QGuiApplication>
 #include <QSet>

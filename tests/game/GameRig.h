@@ -2,11 +2,11 @@
 // A whole program on the virtual clock, driven as a player drives it: menu commands, clicks on the
 // widgets, time going by; read back from what the widgets show.
 
-#include "Program.h"
-#include "Recorders.h"
-#include "VirtualClock.h"
-#include "Widgets.h"
+#include "game/Program.h"
+#include "platform/Widgets.h"
 #include "platform/registry/FileRegistry.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/VirtualClock.h"
 
 #include <QAction>
 #include <QApplication>

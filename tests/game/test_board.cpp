@@ -1,8 +1,8 @@
-#include "Decorations.h"
-#include "GameRig.h"
-#include "Lettering.h"
-#include "Pixels.h"
-#include "Widgets.h"
+#include "platform/Widgets.h"
+#include "tests/game/GameRig.h"
+#include "tests/support/Decorations.h"
+#include "tests/support/Lettering.h"
+#include "tests/support/Pixels.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

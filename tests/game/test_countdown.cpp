@@ -1,7 +1,7 @@
-#include "Decorations.h"
-#include "GameRig.h"
-#include "Lettering.h"
-#include "Widgets.h"
+#include "platform/Widgets.h"
+#include "tests/game/GameRig.h"
+#include "tests/support/Decorations.h"
+#include "tests/support/Lettering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "GameRig.h"
-#include "Widgets.h"
+#include "platform/Widgets.h"
+#include "tests/game/GameRig.h"
 
 #include <array>
 #include <cmath>

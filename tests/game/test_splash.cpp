@@ -1,10 +1,10 @@
-#include "Decorations.h"
-#include "GameRig.h"
-#include "Lettering.h"
-#include "Pictures.h"
-#include "Pixels.h"
-#include "QtGraphics.h"
-#include "Widgets.h"
+#include "assets/Pictures.h"
+#include "platform/QtGraphics.h"
+#include "platform/Widgets.h"
+#include "tests/game/GameRig.h"
+#include "tests/support/Decorations.h"
+#include "tests/support/Lettering.h"
+#include "tests/support/Pixels.h"
 
 #include <QApplication>
 #include <QImage>

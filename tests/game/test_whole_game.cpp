@@ -1,4 +1,4 @@
-#include "GameRig.h"
+#include "tests/game/GameRig.h"
 
 #include <gtest/gtest.h>
 

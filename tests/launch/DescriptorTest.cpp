@@ -1,6 +1,6 @@
 // The started program inherits standard input, output and error and nothing else, however the rest of the
 // program opened its descriptors.
-#include "LaunchTestSupport.h"
+#include "tests/launch/LaunchTestSupport.h"
 
 #include "platform/launch/ProgramStart.h"
 

@@ -1,5 +1,5 @@
 // Testing a path for the first normal file, as the registry's Windows-style paths name it.
-#include "LaunchTestSupport.h"
+#include "tests/launch/LaunchTestSupport.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/launch/FileTest.h"

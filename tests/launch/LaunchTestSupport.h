@@ -2,7 +2,7 @@
 // Helpers of the launcher tests: small programs written as shell scripts, and a wait for the files that
 // they write.
 
-#include "ScratchFolder.h"
+#include "tests/registry/ScratchFolder.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // Starting a program by its path: exactly the file named, no shell, no waiting, no child left behind.
-#include "LaunchTestSupport.h"
+#include "tests/launch/LaunchTestSupport.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/launch/ProgramStart.h"

@@ -1,6 +1,6 @@
 // Names that differ only in case: the file test and the program start pick the same entry, the normal
 // file, so that the tool that the test found is the one that starts.
-#include "LaunchTestSupport.h"
+#include "tests/launch/LaunchTestSupport.h"
 
 #include "platform/launch/FileTest.h"
 #include "platform/launch/ProgramStart.h"

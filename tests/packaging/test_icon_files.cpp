@@ -1,9 +1,9 @@
 // The hammer as the build writes it for packaging: the ICO file, the raw icon resources that the
 // resource script includes, and the hicolor PNGs, checked against the images the window uses.
 
-#include "Pictures.h"
-#include "QtGraphics.h"
-#include "icon_file.h"
+#include "assets/Pictures.h"
+#include "packaging/icon_file.h"
+#include "platform/QtGraphics.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,12 +2,12 @@
 // A small program for the toolkit's own tests: two forms whose handlers log what they see and run
 // whatever a test hands them.
 
-#include "Application.h"
-#include "Form.h"
-#include "Label.h"
-#include "Recorders.h"
-#include "Timer.h"
-#include "VirtualClock.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/VirtualClock.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // A form's controls join it as they are made; a form that states another definition order gets that
 // order, and a stated order that does not name every control once stops the load.
-#include "Label.h"
-#include "TestForms.h"
-#include "Widgets.h"
+#include "platform/Label.h"
+#include "platform/Widgets.h"
+#include "tests/platform/TestForms.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "RealClock.h"
-#include "TestForms.h"
+#include "platform/RealClock.h"
+#include "tests/platform/TestForms.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

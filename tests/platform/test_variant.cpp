@@ -1,6 +1,6 @@
-#include "RandomSource.h"
-#include "RuntimeError.h"
-#include "Variant.h"
+#include "platform/RandomSource.h"
+#include "platform/RuntimeError.h"
+#include "platform/Variant.h"
 
 #include <gtest/gtest.h>
 

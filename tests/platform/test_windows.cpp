@@ -1,10 +1,10 @@
-#include "RuntimeError.h"
-#include "TestForms.h"
-#include "Variant.h"
+#include "platform/RuntimeError.h"
+#include "platform/Variant.h"
+#include "tests/platform/TestForms.h"
 
-#include "CommandButton.h"
-#include "Decorations.h"
-#include "Widgets.h"
+#include "platform/CommandButton.h"
+#include "platform/Widgets.h"
+#include "tests/support/Decorations.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "GetKeyValueCases.h"
+#include "tests/registry/GetKeyValueCases.h"
 
 #include "about/GetKeyValue.h"
 

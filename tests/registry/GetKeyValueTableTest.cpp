@@ -1,7 +1,7 @@
 // The GetKeyValue table over a registry file written from the table itself.
-#include "GetKeyValueCases.h"
-#include "RegistryFileWriter.h"
-#include "ScratchFolder.h"
+#include "tests/registry/GetKeyValueCases.h"
+#include "tests/registry/RegistryFileWriter.h"
+#include "tests/registry/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
 

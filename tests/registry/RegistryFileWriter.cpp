@@ -1,6 +1,6 @@
-#include "RegistryFileWriter.h"
+#include "tests/registry/RegistryFileWriter.h"
 
-#include "RegistryQuoting.h"
+#include "tests/registry/RegistryQuoting.h"
 
 #include <cstdio>
 

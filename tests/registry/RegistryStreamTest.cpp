@@ -1,6 +1,6 @@
 // The registry file read as a stream: lines across the pieces it is read in, lines too long to read,
 // UTF-16 bytes that look like line ends or section starts, the same file in both encodings.
-#include "ReadValue.h"
+#include "tests/registry/ReadValue.h"
 
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegistryText.h"

@@ -1,5 +1,5 @@
-#include "PlayWatch.h"
-#include "Widgets.h"
+#include "tests/robustness/PlayWatch.h"
+#include "platform/Widgets.h"
 
 #include <QApplication>
 #include <QWidget>

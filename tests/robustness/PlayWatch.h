@@ -5,8 +5,8 @@
 // rules say, with the Terminate box at most once; no timer ticks while its window is unloaded or
 // while it is disabled, and no clock timer outlives its window.
 
-#include "GameRig.h"
-#include "RandomPlayer.h"
+#include "tests/game/GameRig.h"
+#include "tests/robustness/RandomPlayer.h"
 
 #include <string>
 #include <vector>

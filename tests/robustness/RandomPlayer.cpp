@@ -1,5 +1,5 @@
-#include "RandomPlayer.h"
-#include "Widgets.h"
+#include "tests/robustness/RandomPlayer.h"
+#include "platform/Widgets.h"
 
 #include <QApplication>
 #include <QTest>

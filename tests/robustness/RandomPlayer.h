@@ -4,7 +4,7 @@
 // access keys, Enter and Esc, Alt+F4 on any window, now and then a log-off or the task manager, and
 // time going by in steps of every size. The same seed plays the same game every time.
 
-#include "GameRig.h"
+#include "tests/game/GameRig.h"
 
 #include <cstdint>
 #include <optional>

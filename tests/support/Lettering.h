@@ -1,9 +1,9 @@
 #pragma once
 // The font a label's caption is drawn in, as the system resolved it, so a test states it in one line.
 
-#include "Label.h"
-#include "QtFonts.h"
-#include "Widgets.h"
+#include "platform/Label.h"
+#include "platform/QtFonts.h"
+#include "platform/Widgets.h"
 
 #include <QFontInfo>
 #include <ostream>

@@ -2,8 +2,8 @@
 // Stand-ins for the two things a test cannot let happen for real: a modal box that waits for a
 // person, and the end of the process.
 
-#include "MessageBoxes.h"
-#include "ProcessExit.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "VirtualClock.h"
+#include "tests/support/VirtualClock.h"
 
 namespace testing_support {
 

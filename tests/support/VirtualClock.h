@@ -3,7 +3,7 @@
 // order (ties in the order the timers started), each through the program's dispatch like a real
 // tick, so a 60-second game runs in milliseconds and the same way every time.
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 // The GetKeyValue table against the Windows registry: stores the table's values through the system's
 // write functions, then reads each case through WindowsRegistry and compares. Exits 1 on any mismatch.
-#include "../GetKeyValueCases.h"
+#include "tests/registry/GetKeyValueCases.h"
 
 #include "platform/registry/WindowsRegistry.h"
 
