@@ -2,7 +2,7 @@
 // The board with the About window opened from its menu, and keys typed on it as a player types them.
 
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
+#include "tests/support/GameRig.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -10,7 +10,7 @@
 
 namespace about_test {
 
-struct Opened : game_test::GameRig {
+struct Opened : testing_support::GameRig {
     about::frmAbout& about = program.frmAbout;
 
     Opened() {

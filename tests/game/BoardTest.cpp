@@ -1,6 +1,6 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 #include "tests/support/Pixels.h"
 
@@ -11,7 +11,7 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 
 using testing_support::countColour;
 
@@ -61,7 +61,7 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
     }
     EXPECT_EQ(countColour(shot, QRect(0, 150, 752, 520), Maroon), 0) << "no creature on the lawn";
 
-    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+    EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
     EXPECT_TRUE(rig.program.module1.mancanti.equals(10));
     EXPECT_EQ(rig.program.module1.livello, 1);
     EXPECT_TRUE(rig.program.module1.secondi.isEmpty());

@@ -1,13 +1,13 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 
 #include <gtest/gtest.h>
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 
 TEST(Countdown, NumbersAndSizesTickByTick) {
     GameRig rig;
@@ -59,7 +59,7 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     EXPECT_TRUE(rig.board.Tmrgioco.running());
     EXPECT_TRUE(rig.board.Tmrclear.running());
     EXPECT_FALSE(rig.board.Timer1.running());
-    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+    EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
     EXPECT_TRUE(rig.boxes.shown.empty());
 }
 

@@ -1,6 +1,6 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 using testing_support::Lettering;
 
 namespace {

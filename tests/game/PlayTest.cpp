@@ -1,5 +1,5 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
+#include "tests/support/GameRig.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 using testing_support::VirtualClock;
 
 namespace {
@@ -272,7 +272,7 @@ TEST(Clock, NewGameMidGameAndAfterTimeOutStartsAfresh) {
         rig.menu("Nuovo gioco");
         EXPECT_EQ(rig.clock.activeTimers(), 1u) << "only the countdown's timer";
         rig.clock.advance(4500);
-        EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+        EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
         EXPECT_TRUE(rig.program.module1.punti.equals(0));
         rig.clock.advance(999);
         EXPECT_TRUE(rig.shownSlots().empty());
