@@ -27,7 +27,8 @@ struct Opened : testing_support::GameRig {
 
     // Through the window system's path: the focused control sees the key first.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(platform::widgets::window(about)->windowHandle(), key, modifiers);
+        QTest::keyClick(live(platform::widgets::window(about), "the About window")->windowHandle(), key,
+                        modifiers);
     }
 
     // "&System Info..." found no tool: its box, and no other, has been shown.

@@ -115,7 +115,7 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
             EXPECT_TRUE(rig.boxes.shown.empty());
             EXPECT_EQ(machine.runs(c.starts == Starts::pathTool ? "path tool ran" : "folder tool ran", 1), 1);
         }
-        EXPECT_TRUE(rig.about.loaded());
+        ASSERT_TRUE(rig.about.loaded());
         EXPECT_TRUE(widgets::window(rig.about)->isVisible());
 
         // The next press reads the registry as it is then. Once the other tool has run, a tool that the

@@ -118,6 +118,7 @@ TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {
 TEST(Board, MenuAccessKeys) {
     GameRig rig;
     rig.openBoard();
+    ASSERT_TRUE(rig.board.loaded());
     QWidget* window = widgets::window(rig.board);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window);
@@ -129,7 +130,10 @@ TEST(Board, MenuAccessKeys) {
     EXPECT_TRUE(rig.program.frmAbout.loaded()) << "Alt+A acts at once";
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(widgets::menuBar(rig.board), nullptr);
+    ASSERT_FALSE(widgets::menuBar(rig.board)->actions().isEmpty());
     QMenu* file = widgets::menuBar(rig.board)->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->isVisible()) << "Alt+F opens the drop-down";
     file->close();
     EXPECT_FALSE(rig.program.frmcont.loaded());
@@ -193,6 +197,8 @@ TEST(Board, AMinimisedBoardComesBackWhenShown) {
 TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     GameRig rig;
     rig.openBoard();
+    ASSERT_TRUE(rig.board.loaded());
+    ASSERT_NE(widgets::menuBar(rig.board), nullptr);
     const QRect outer = widgets::window(rig.board)->frameGeometry();
     const QRect screen = widgets::window(rig.board)->screen()->geometry();
     EXPECT_GT(outer.height(),

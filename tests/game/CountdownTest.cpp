@@ -79,6 +79,7 @@ TEST(Countdown, ClosingItAloneEndsTheProgramWithTheTerminateBox) {
     rig.openBoard();
     rig.menu("Nuovo gioco");
     rig.clock.advance(1000);
+    ASSERT_TRUE(rig.program.frmcont.loaded());
     widgets::window(rig.program.frmcont)->close(); // Alt+F4
     EXPECT_TRUE(rig.program.ended());
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
@@ -96,6 +97,7 @@ TEST(Countdown, ClosingItWithAnotherWindowOpenStopsTheCountAndTheProgramGoesOn) 
     rig.menu("&Istruzioni");
     rig.menu("Nuovo gioco");
     rig.clock.advance(1000);
+    ASSERT_TRUE(rig.program.frmcont.loaded());
     widgets::window(rig.program.frmcont)->close();
     rig.clock.advance(10000);
     EXPECT_FALSE(rig.program.ended());

@@ -203,6 +203,7 @@ TEST(Instructions, ClosingItWhenItIsTheLastLoadedWindowEndsTheProgram) {
         Opened rig;
         rig.menu("Nuovo gioco");
         rig.clock.advance(1000);
+        ASSERT_TRUE(rig.program.frmcont.loaded());
         widgets::window(rig.program.frmcont)->close(); // Alt+F4 on the countdown
         ASSERT_FALSE(rig.program.ended());
         if (viaRitorna)

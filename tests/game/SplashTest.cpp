@@ -172,6 +172,7 @@ TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
 
 TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
     Started rig;
+    ASSERT_TRUE(rig.splash.loaded());
     const QImage shot = widgets::clientArea(rig.splash)->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(559, 338));
     const QColor black(0, 0, 0), red(255, 0, 0), grey(128, 128, 128), white(255, 255, 255);
