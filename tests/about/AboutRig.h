@@ -2,7 +2,7 @@
 // The board with the About window opened from its menu, and keys typed on it as a player types them.
 
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
+#include "tests/support/GameRig.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -10,7 +10,7 @@
 
 namespace about_test {
 
-struct Opened : game_test::GameRig {
+struct Opened : testing_support::GameRig {
     about::frmAbout& about = program.frmAbout;
 
     Opened() {
@@ -27,7 +27,8 @@ struct Opened : game_test::GameRig {
 
     // Through the window system's path: the focused control sees the key first.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(platform::widgets::window(about)->windowHandle(), key, modifiers);
+        QTest::keyClick(live(platform::widgets::window(about), "the About window")->windowHandle(), key,
+                        modifiers);
     }
 
     // "&System Info..." found no tool: its box, and no other, has been shown.

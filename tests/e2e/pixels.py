@@ -46,11 +46,13 @@ def parse_ppm(ppm):
     while len(fields) < 4:
         while ppm[position:position + 1].isspace():
             position += 1
+        if position >= len(ppm):
+            raise ValueError("PPM header cut short")
         if ppm[position:position + 1] == b"#":
             position = ppm.index(b"\n", position) + 1
             continue
         start = position
-        while not ppm[position:position + 1].isspace():
+        while position < len(ppm) and not ppm[position:position + 1].isspace():
             position += 1
         fields.append(ppm[start:position])
     if fields[0] != b"P6" or int(fields[3]) != 255:

@@ -1,4 +1,4 @@
-"""The test's own X session manager (session-manager.c), driven line by line as a desktop would at log-off."""
+"""The test's own X session manager (SessionManager.c), driven line by line as a desktop would at log-off."""
 
 import os
 import subprocess

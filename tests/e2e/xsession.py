@@ -2,6 +2,12 @@
 
 Every process started here dies with the harness (PR_SET_PDEATHSIG) and is ended by pid on the way
 out, so a test leaves nothing behind, however it ends.
+
+Run as a program, it gives a command the same session (the benchmark's measurements run so):
+    xsession.py [--workdir DIR] COMMAND [ARG...]
+starts Xvfb and openbox, runs COMMAND with DISPLAY set, ends everything and exits with COMMAND's
+status. DIR (a fresh temporary folder by default) takes the servers' logs and is the session's HOME
+and XDG_RUNTIME_DIR.
 """
 
 import ctypes
@@ -11,6 +17,8 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
+import tempfile
 import time
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
@@ -108,6 +116,12 @@ class XSession:
 
     def start(self, name, argv, extra_env=None):
         return self._start(name, argv, env=self.environment(extra_env))
+
+    def start_attached(self, argv):
+        """A command on the session's display with this process's own output, ended with the session."""
+        process = subprocess.Popen(argv, env=self.environment(), preexec_fn=_die_with_parent)
+        self.processes.append((argv[0], process))
+        return process
 
     def log_of(self, name):
         try:
@@ -251,3 +265,36 @@ def end(process, gentle=True):
             pass
     process.kill()
     process.wait(timeout=5)
+
+
+def run_in_session(workdir, command):
+    """COMMAND in a session of its own, which ends with it; COMMAND's exit status."""
+    with XSession(workdir) as session:
+        process = session.start_attached(command)
+        return process.wait()
+
+
+def main(argv):
+    args = argv[1:]
+    workdir = None
+    if args[:1] == ["--workdir"] and len(args) >= 2:
+        workdir, args = args[1], args[2:]
+    if not args or args[0].startswith("-"):
+        print("usage: xsession.py [--workdir DIR] COMMAND [ARG...]", file=sys.stderr)
+        return 2
+    missing = [tool for tool in ("Xvfb", "openbox", "xprop") if shutil.which(tool) is None]
+    if missing:
+        print(f"xsession: missing {', '.join(missing)}", file=sys.stderr)
+        return 1
+    try:
+        if workdir:
+            return run_in_session(workdir, args)
+        with tempfile.TemporaryDirectory(prefix="frobbi-xsession-") as scratch:
+            return run_in_session(scratch, args)
+    except Failure as failure:
+        print(f"xsession: {failure}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

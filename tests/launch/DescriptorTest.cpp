@@ -1,6 +1,7 @@
 // The started program inherits standard input, output and error and nothing else, however the rest of the
 // program opened its descriptors.
-#include "tests/launch/LaunchTestSupport.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WaitForFile.h"
 
 #include "platform/launch/ProgramStart.h"
 
@@ -34,7 +35,7 @@ TEST(StartProgram, PassesOnlyTheStandardDescriptors) {
     }
 
     platform::launch::startProgram(FROBBI_DESCRIPTOR_LISTER);
-    const std::string inherited = launch_tests::waitForFile(list);
+    const std::string inherited = testing_support::waitForFile(list);
 
     for (const int fd : {file, pipeEnds[0], pipeEnds[1], sockets[0], sockets[1], high}) {
         close(fd);

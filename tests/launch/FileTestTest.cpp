@@ -1,5 +1,6 @@
 // Testing a path for the first normal file, as the registry's Windows-style paths name it.
-#include "tests/launch/LaunchTestSupport.h"
+#include "tests/support/RegistryFileText.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/launch/FileTest.h"
@@ -22,7 +23,9 @@ protected:
         fs::create_directories(folder.path() / "Tools/Only folders/Sub");
     }
     // `rest` below the scratch folder, in the registry's form.
-    std::string at(const std::string& rest) const { return launch_tests::windowsStyle(folder.path()) + rest; }
+    std::string at(const std::string& rest) const {
+        return testing_support::windowsStyle(folder.path()) + rest;
+    }
 
     testing_support::ScratchFolder folder;
 };

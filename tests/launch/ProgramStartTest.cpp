@@ -1,5 +1,7 @@
 // Starting a program by its path: exactly the file named, no shell, no waiting, no child left behind.
-#include "tests/launch/LaunchTestSupport.h"
+#include "tests/support/RegistryFileText.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WaitForFile.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/launch/ProgramStart.h"
@@ -13,10 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using launch_tests::waitForFile;
-using launch_tests::windowsStyle;
-using launch_tests::writeScript;
 using platform::launch::startProgram;
+using testing_support::waitForFile;
+using testing_support::windowsStyle;
 
 // No child of ours is left, not even a zombie: the started program is nobody's child here.
 bool noChildLeft() {
@@ -39,7 +40,7 @@ class StartsExactlyThatFile : public testing::TestWithParam<StartCase> {};
 TEST_P(StartsExactlyThatFile, AndNothingElse) {
     testing_support::ScratchFolder folder;
     const fs::path marker = folder.path() / "ran";
-    const fs::path program = writeScript(folder, GetParam().where, "echo $$ > '" + marker.string() + "'\n");
+    const fs::path program = folder.writeScript(GetParam().where, "echo $$ > '" + marker.string() + "'\n");
     std::string path = program.string();
     if (GetParam().windowsStyleCall) {
         path = windowsStyle(folder.path()) + "\\TOOLS\\MSINFO32.EXE";
@@ -73,11 +74,10 @@ TEST(StartProgram, ReturnsWithoutWaitingForTheProgram) {
     const fs::path release = folder.path() / "release";
     const fs::path done = folder.path() / "done";
     // The program stays until the test releases it, so startProgram can only return while it runs.
-    const fs::path program =
-        writeScript(folder, "waiting tool",
-                    "echo $$ > '" + ran.string() + "'\n" + "i=0; while [ ! -e '" + release.string() +
-                        "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n" + "echo done > '" +
-                        done.string() + "'\n");
+    const fs::path program = folder.writeScript(
+        "waiting tool", "echo $$ > '" + ran.string() + "'\n" + "i=0; while [ ! -e '" + release.string() +
+                            "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n" + "echo done > '" +
+                            done.string() + "'\n");
 
     const platform::launch::TaskId task = startProgram(program.string());
 
@@ -101,7 +101,7 @@ class StartFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartFailure, RaisesItsRunTimeError) {
     testing_support::ScratchFolder folder;
-    writeScript(folder, "Tools/tool", "exit 0\n");
+    folder.writeScript("Tools/tool", "exit 0\n");
     folder.write("Tools/not executable", "#!/bin/sh\nexit 0\n");
     folder.write("Tools/garbage", "\x01\x02 not a program\n");
     fs::permissions(folder.path() / "Tools/garbage", fs::perms::owner_all, fs::perm_options::add);

@@ -1,6 +1,8 @@
 // Names that differ only in case: the file test and the program start pick the same entry, the normal
 // file, so that the tool that the test found is the one that starts.
-#include "tests/launch/LaunchTestSupport.h"
+#include "tests/support/RegistryFileText.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WaitForFile.h"
 
 #include "platform/launch/FileTest.h"
 #include "platform/launch/ProgramStart.h"
@@ -39,15 +41,15 @@ TEST_P(SameEntry, ForTheFileTestAndTheStart) {
         if (entry.folder) {
             fs::create_directories(folder.path() / "Tools" / entry.name);
         } else {
-            launch_tests::writeScript(folder, fs::path("Tools") / entry.name,
-                                      "echo '" + entry.name + "' > '" + ran.string() + "'\n");
+            folder.writeScript(fs::path("Tools") / entry.name,
+                               "echo '" + entry.name + "' > '" + ran.string() + "'\n");
         }
     }
-    const std::string path = launch_tests::windowsStyle(folder.path()) + "\\Tools\\" + c.asked;
+    const std::string path = testing_support::windowsStyle(folder.path()) + "\\Tools\\" + c.asked;
 
     EXPECT_EQ(platform::launch::findFirstFile(path), c.picked);
     platform::launch::startProgram(path);
-    EXPECT_EQ(launch_tests::waitForFile(ran), c.picked + "\n");
+    EXPECT_EQ(testing_support::waitForFile(ran), c.picked + "\n");
 }
 
 const SameEntryCase sameEntryCases[] = {

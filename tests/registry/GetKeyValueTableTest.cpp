@@ -1,7 +1,7 @@
 // The GetKeyValue table over a registry file written from the table itself.
 #include "tests/registry/GetKeyValueCases.h"
 #include "tests/registry/RegistryFileWriter.h"
-#include "tests/registry/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One value read from a registry file through the three calls, whole: its size first, then its bytes.
 
-#include "tests/registry/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
 

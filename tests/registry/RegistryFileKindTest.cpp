@@ -1,6 +1,6 @@
 // What the registry file's name may point at: only a regular file is read; anything else holds no keys,
 // and finding that out never blocks and never reads without end.
-#include "tests/registry/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
 

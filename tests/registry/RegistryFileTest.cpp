@@ -1,6 +1,6 @@
 // The registry file reader, through the three calls as GetKeyValue makes them.
 #include "tests/registry/ReadValue.h"
-#include "tests/registry/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
 

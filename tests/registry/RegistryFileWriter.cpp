@@ -1,12 +1,14 @@
 #include "tests/registry/RegistryFileWriter.h"
 
-#include "tests/registry/RegistryQuoting.h"
+#include "tests/support/RegistryFileText.h"
 
 #include <cstdio>
 
 namespace registry_tests {
 
 namespace reg = platform::registry;
+using testing_support::hexData;
+using testing_support::quoted;
 
 namespace {
 
@@ -17,22 +19,6 @@ bool printable(const std::string& text) {
         }
     }
     return true;
-}
-
-// hex(N):.. with lines broken after 25 bytes, as an export breaks them.
-std::string hexData(std::uint32_t type, const std::string& bytes) {
-    char prefix[24];
-    std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<unsigned>(type));
-    std::string out = prefix;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char byte[3];
-        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(bytes[i]));
-        out += byte;
-        if (i + 1 < bytes.size()) {
-            out += (i + 1) % 25 == 0 ? ",\\\r\n  " : ",";
-        }
-    }
-    return out;
 }
 
 std::string valueData(const StoredValue& value) {

@@ -28,7 +28,7 @@ std::string nameOf(const platform::Timer& timer) {
 
 } // namespace
 
-PlayWatch::PlayWatch(game_test::GameRig& rig) : rig_(rig) {
+PlayWatch::PlayWatch(testing_support::GameRig& rig) : rig_(rig) {
     game::Program& p = rig.program;
     for (platform::Timer* timer :
          {&p.frmprincipale.Tmrclear, &p.frmprincipale.Tmrgioco, &p.frmprincipale.Tmrsec,

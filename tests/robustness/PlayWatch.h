@@ -5,8 +5,8 @@
 // rules say, with the Terminate box at most once; no timer ticks while its window is unloaded or
 // while it is disabled, and no clock timer outlives its window.
 
-#include "tests/game/GameRig.h"
 #include "tests/robustness/RandomPlayer.h"
+#include "tests/support/GameRig.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ struct Reached {
 class PlayWatch {
 public:
     // Watches every timer of the program from here on.
-    explicit PlayWatch(game_test::GameRig& rig);
+    explicit PlayWatch(testing_support::GameRig& rig);
     PlayWatch(const PlayWatch&) = delete;
     PlayWatch& operator=(const PlayWatch&) = delete;
 
@@ -52,7 +52,7 @@ private:
     void checkCountdown(std::vector<std::string>& broken);
     void checkTimers(std::vector<std::string>& broken);
 
-    game_test::GameRig& rig_;
+    testing_support::GameRig& rig_;
     std::vector<platform::Timer*> timers_;
     std::vector<std::string> tickFaults_;
     Snapshot before_;

@@ -69,7 +69,7 @@ std::string RandomPlayer::newRun() {
     return temperament_.name;
 }
 
-platform::Form& RandomPlayer::anyLoaded(game_test::GameRig& rig) {
+platform::Form& RandomPlayer::anyLoaded(testing_support::GameRig& rig) {
     std::vector<platform::Form*> loaded;
     for (platform::Form* form : rig.program.forms())
         if (form->loaded())
@@ -77,7 +77,7 @@ platform::Form& RandomPlayer::anyLoaded(game_test::GameRig& rig) {
     return *loaded.at(below(static_cast<uint32_t>(loaded.size())));
 }
 
-Step RandomPlayer::play(game_test::GameRig& rig) {
+Step RandomPlayer::play(testing_support::GameRig& rig) {
     if (!rig.program.anyFormLoaded())
         return passTime(rig);
     const Temperament& t = temperament_;
@@ -100,7 +100,7 @@ Step RandomPlayer::play(game_test::GameRig& rig) {
     return passTime(rig);
 }
 
-Step RandomPlayer::passTime(game_test::GameRig& rig) {
+Step RandomPlayer::passTime(testing_support::GameRig& rig) {
     const uint32_t kind = below(100);
     if (kind < 25) {
         const bool ticked = rig.clock.advanceToNextTick(60000);
@@ -113,7 +113,7 @@ Step RandomPlayer::passTime(game_test::GameRig& rig) {
     return {"wait " + std::to_string(ms) + " ms"};
 }
 
-Step RandomPlayer::click(game_test::GameRig& rig, platform::Form& form) {
+Step RandomPlayer::click(testing_support::GameRig& rig, platform::Form& form) {
     QWidget* window = widgets::window(form);
     QWidget* client = widgets::clientArea(form);
     activate(window);
@@ -163,7 +163,7 @@ Step RandomPlayer::type(platform::Form& form) {
     return {std::string("key ") + key.name + " on " + form.name()};
 }
 
-Step RandomPlayer::command(game_test::GameRig& rig) {
+Step RandomPlayer::command(testing_support::GameRig& rig) {
     const uint32_t kind = below(100);
     return command(rig, kind < 45   ? "Nuovo gioco"
                         : kind < 70 ? "&Istruzioni"
@@ -171,21 +171,21 @@ Step RandomPlayer::command(game_test::GameRig& rig) {
                                     : "Esci");
 }
 
-Step RandomPlayer::command(game_test::GameRig& rig, const char* caption) {
+Step RandomPlayer::command(testing_support::GameRig& rig, const char* caption) {
     Step step{std::string("menu ") + caption};
     step.endsAtOnce = std::string(caption) == "Esci";
     rig.menu(caption);
     return step;
 }
 
-Step RandomPlayer::closeBox(game_test::GameRig& rig, platform::Form& form) {
+Step RandomPlayer::closeBox(testing_support::GameRig& rig, platform::Form& form) {
     Step step{"Alt+F4 on " + form.name()};
     step.endsAtOnce = &form == &rig.board;
     widgets::window(form)->close();
     return step;
 }
 
-Step RandomPlayer::systemUnload(game_test::GameRig& rig) {
+Step RandomPlayer::systemUnload(testing_support::GameRig& rig) {
     const int16_t mode = chance(50) ? platform::AppWindows : platform::FromTaskManager;
     rig.program.unloadAll(mode);
     return {mode == platform::AppWindows ? "log-off" : "task manager ends the program"};

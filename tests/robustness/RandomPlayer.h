@@ -4,7 +4,7 @@
 // access keys, Enter and Esc, Alt+F4 on any window, now and then a log-off or the task manager, and
 // time going by in steps of every size. The same seed plays the same game every time.
 
-#include "tests/game/GameRig.h"
+#include "tests/support/GameRig.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,20 +30,20 @@ public:
     // Returns the temperament's name.
     std::string newRun();
     // Does one thing to the running program.
-    Step play(game_test::GameRig& rig);
+    Step play(testing_support::GameRig& rig);
 
 private:
     uint32_t below(uint32_t n) { return static_cast<uint32_t>(engine_() % n); }
     bool chance(uint32_t percent) { return below(100) < percent; }
-    platform::Form& anyLoaded(game_test::GameRig& rig);
+    platform::Form& anyLoaded(testing_support::GameRig& rig);
 
-    Step passTime(game_test::GameRig& rig);
-    Step click(game_test::GameRig& rig, platform::Form& form);
+    Step passTime(testing_support::GameRig& rig);
+    Step click(testing_support::GameRig& rig, platform::Form& form);
     Step type(platform::Form& form);
-    Step command(game_test::GameRig& rig);
-    Step command(game_test::GameRig& rig, const char* caption);
-    Step closeBox(game_test::GameRig& rig, platform::Form& form);
-    Step systemUnload(game_test::GameRig& rig);
+    Step command(testing_support::GameRig& rig);
+    Step command(testing_support::GameRig& rig, const char* caption);
+    Step closeBox(testing_support::GameRig& rig, platform::Form& form);
+    Step systemUnload(testing_support::GameRig& rig);
 
     // std::mt19937's raw output is fixed by the standard; its distributions are not, so none is used.
     std::mt19937 engine_;

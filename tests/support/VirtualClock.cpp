@@ -1,8 +1,13 @@
 #include "tests/support/VirtualClock.h"
 
+#include <stdexcept>
+
 namespace testing_support {
 
 platform::Clock::TimerId VirtualClock::start(int intervalMs, Tick tick) {
+    // A period of no time would fall due again at once, and advancing the clock would never end.
+    if (intervalMs <= 0)
+        throw std::invalid_argument("a timer needs a period of at least 1 ms");
     const TimerId id = nextId_++;
     timers_.emplace(id, Entry{now_ + intervalMs, intervalMs, std::move(tick)});
     return id;

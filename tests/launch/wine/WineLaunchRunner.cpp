@@ -1,9 +1,10 @@
 // Program start and file test through the system's own functions, under Wine. Started with
-// FROBBI_MARKER set, the program only writes its process id to that file: that is the program that the
-// start case starts. Exits 1 on any mismatch.
+// FROBBI_MARKER set, the program only writes its process id as a line to that file: that is the program that
+// the start case starts. Exits 1 on any mismatch.
 #include "platform/RuntimeError.h"
 #include "platform/launch/FileTest.h"
 #include "platform/launch/ProgramStart.h"
+#include "tests/support/WaitForFile.h"
 
 #include <windows.h>
 
@@ -11,10 +12,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace launch = platform::launch;
+using testing_support::waitForFile;
 
 namespace {
 
@@ -40,24 +41,11 @@ void makeFile(const std::string& path, DWORD attributes) {
     SetFileAttributesA(path.c_str(), attributes);
 }
 
-std::string waitForFile(const std::string& path) {
-    for (int i = 0; i < 600; ++i) {
-        std::ifstream in(path);
-        std::stringstream content;
-        content << in.rdbuf();
-        if (!content.str().empty()) {
-            return content.str();
-        }
-        Sleep(50);
-    }
-    return {};
-}
-
 } // namespace
 
 int main(int, char** argv) {
     if (const char* marker = std::getenv("FROBBI_MARKER")) {
-        std::ofstream(marker) << GetCurrentProcessId();
+        std::ofstream(marker) << GetCurrentProcessId() << "\n";
         return 0;
     }
 
@@ -90,11 +78,11 @@ int main(int, char** argv) {
     SetEnvironmentVariableA("FROBBI_MARKER", marker.c_str());
     launch::TaskId task = 0;
     const int startError = errorOf([&] { task = launch::startProgram(tool); });
-    check(startError == 0 && waitForFile(marker) == std::to_string(task), "starts exactly that file");
+    check(startError == 0 && waitForFile(marker) == std::to_string(task) + "\n", "starts exactly that file");
     DeleteFileA(marker.c_str());
     // A string stored with two terminators keeps one 0: the path ends there, and nothing after it counts.
     const int zeroError = errorOf([&] { task = launch::startProgram(tool + '\0' + "\" x|y"); });
-    check(zeroError == 0 && waitForFile(marker) == std::to_string(task), "a path ends at its first 0");
+    check(zeroError == 0 && waitForFile(marker) == std::to_string(task) + "\n", "a path ends at its first 0");
     SetEnvironmentVariableA("FROBBI_MARKER", nullptr);
     check(errorOf([] { launch::startProgram(""); }) == 5, "an empty path raises 5");
     check(errorOf([&] { launch::startProgram('\0' + tool); }) == 5, "a path that starts with a 0 is empty");

@@ -1,6 +1,6 @@
+#include "platform/Variant.h"
 #include "platform/RandomSource.h"
 #include "platform/RuntimeError.h"
-#include "platform/Variant.h"
 
 #include <gtest/gtest.h>
 

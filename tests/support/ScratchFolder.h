@@ -33,6 +33,14 @@ public:
         return writeAt(path_ / relative, bytes);
     }
 
+    // A small program: an executable shell script at `relative` whose body is `body`.
+    std::filesystem::path writeScript(const std::filesystem::path& relative, const std::string& body) const {
+        const auto file = write(relative, "#!/bin/sh\n" + body);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+        return file;
+    }
+
     // Writes `bytes` to the file at `file`, its folders made as needed.
     static std::filesystem::path writeAt(const std::filesystem::path& file, std::string_view bytes) {
         std::filesystem::create_directories(file.parent_path());

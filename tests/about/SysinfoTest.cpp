@@ -2,16 +2,12 @@
 // records in a file of its own that it ran.
 #include "platform/Widgets.h"
 #include "tests/about/AboutRig.h"
-#include "tests/launch/LaunchTestSupport.h"
-#include "tests/registry/RegistryQuoting.h"
+#include "tests/support/RegistryFileText.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WaitForFile.h"
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <thread>
 
 namespace widgets = platform::widgets;
 
@@ -19,36 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using about_test::Opened;
-using launch_tests::windowsStyle;
-using launch_tests::writeScript;
-using registry_tests::quoted;
-
-// How many times the program that writes `marker` has run; waits until it has run `times` times, for long
-// enough for any machine, so that a program that never runs fails the test instead of hanging it.
-int waitForRuns(const fs::path& marker, int times) {
-    int runs = 0;
-    for (int i = 0; i < 600; ++i) {
-        std::ifstream in(marker);
-        runs = 0;
-        for (std::string line; std::getline(in, line);)
-            ++runs;
-        if (runs >= times)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return runs;
-}
-
-// The ANSI bytes of a string and its 0, as a REGEDIT4 file writes a string value of `type` in hex.
-std::string hexString(int type, const std::string& text) {
-    std::string out = "hex(" + std::to_string(type) + "):";
-    char byte[4];
-    for (const char c : text) {
-        std::snprintf(byte, sizeof byte, "%02x,", static_cast<unsigned char>(c));
-        out += byte;
-    }
-    return out + "00";
-}
+using testing_support::hexData;
+using testing_support::quoted;
+using testing_support::windowsStyle;
 
 // The scratch folder of one test: the tool where PATH names it, a folder that holds MSINFO32.EXE (in
 // another case, as a folder may spell it, beside a folder of that name in a third case), an empty folder,
@@ -71,10 +40,10 @@ struct Machine {
     }
 
     fs::path tool(const fs::path& where, const std::string& marker) {
-        return writeScript(scratch, where, "echo ran >> '" + (scratch.path() / marker).string() + "'\n");
+        return scratch.writeScript(where, "echo ran >> '" + (scratch.path() / marker).string() + "'\n");
     }
     int runs(const std::string& marker, int times) const {
-        return waitForRuns(scratch.path() / marker, times);
+        return testing_support::waitForLines(scratch.path() / marker, times);
     }
     bool ran(const std::string& marker) const { return fs::exists(scratch.path() / marker); }
 
@@ -128,9 +97,9 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
         const std::string toolPath = windowsStyle(machine.pathTool);
         const std::string pathData = c.path == PathValue::tool               ? quoted(toolPath)
                                      : c.path == PathValue::missingFile      ? quoted(toolPath + " not there")
-                                     : c.path == PathValue::toolAsExpandable ? hexString(2, toolPath)
+                                     : c.path == PathValue::toolAsExpandable ? hexData(2, toolPath + '\0')
                                      : c.path == PathValue::toolWithTwoTerminators
-                                         ? hexString(1, toolPath + '\0')
+                                         ? hexData(1, toolPath + '\0' + '\0')
                                          : "";
         const std::string folderData =
             c.folder == FolderValue::holdsTheTool ? quoted(windowsStyle(machine.toolFolder))
@@ -146,7 +115,7 @@ TEST(AboutSysInfo, FindsTheToolOrSaysItIsUnavailable) {
             EXPECT_TRUE(rig.boxes.shown.empty());
             EXPECT_EQ(machine.runs(c.starts == Starts::pathTool ? "path tool ran" : "folder tool ran", 1), 1);
         }
-        EXPECT_TRUE(rig.about.loaded());
+        ASSERT_TRUE(rig.about.loaded());
         EXPECT_TRUE(widgets::window(rig.about)->isVisible());
 
         // The next press reads the registry as it is then. Once the other tool has run, a tool that the

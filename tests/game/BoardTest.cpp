@@ -1,6 +1,6 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 #include "tests/support/Pixels.h"
 
@@ -11,7 +11,7 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 
 using testing_support::countColour;
 
@@ -61,7 +61,7 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
     }
     EXPECT_EQ(countColour(shot, QRect(0, 150, 752, 520), Maroon), 0) << "no creature on the lawn";
 
-    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+    EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
     EXPECT_TRUE(rig.program.module1.mancanti.equals(10));
     EXPECT_EQ(rig.program.module1.livello, 1);
     EXPECT_TRUE(rig.program.module1.secondi.isEmpty());
@@ -118,6 +118,7 @@ TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {
 TEST(Board, MenuAccessKeys) {
     GameRig rig;
     rig.openBoard();
+    ASSERT_TRUE(rig.board.loaded());
     QWidget* window = widgets::window(rig.board);
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window);
@@ -129,7 +130,10 @@ TEST(Board, MenuAccessKeys) {
     EXPECT_TRUE(rig.program.frmAbout.loaded()) << "Alt+A acts at once";
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(widgets::menuBar(rig.board), nullptr);
+    ASSERT_FALSE(widgets::menuBar(rig.board)->actions().isEmpty());
     QMenu* file = widgets::menuBar(rig.board)->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->isVisible()) << "Alt+F opens the drop-down";
     file->close();
     EXPECT_FALSE(rig.program.frmcont.loaded());
@@ -193,6 +197,8 @@ TEST(Board, AMinimisedBoardComesBackWhenShown) {
 TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     GameRig rig;
     rig.openBoard();
+    ASSERT_TRUE(rig.board.loaded());
+    ASSERT_NE(widgets::menuBar(rig.board), nullptr);
     const QRect outer = widgets::window(rig.board)->frameGeometry();
     const QRect screen = widgets::window(rig.board)->screen()->geometry();
     EXPECT_GT(outer.height(),

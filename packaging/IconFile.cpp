@@ -1,4 +1,4 @@
-#include "packaging/icon_file.h"
+#include "packaging/IconFile.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "about/GetKeyValue.h"
 #include "platform/registry/FileRegistry.h"
 
-#include "tests/registry/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // resource script includes, and the hicolor PNGs, checked against the images the window uses.
 
 #include "assets/Pictures.h"
-#include "packaging/icon_file.h"
+#include "packaging/IconFile.h"
 #include "platform/QtGraphics.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reads back what Windows shows of the resource script from the small Windows program that carries it (the
 # windows preset links it): the version block (with exiftool) and the resource table (with windres).
-#   check_version_resource.sh PROGRAM
+#   check-version-resource.sh PROGRAM
 # Exits 77 (skipped) only when a tool is missing; a program that was not built fails.
 set -euo pipefail
 

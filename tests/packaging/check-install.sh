@@ -2,7 +2,7 @@
 # Installs the build tree under a fresh prefix and checks what a desktop finds there: the program, its
 # desktop entry, the hammer in the hicolor theme and the AppStream metainfo, each valid and pointing at
 # the others.
-#   check_install.sh CMAKE BUILD_DIR ICONS_DIR WORK_DIR
+#   check-install.sh CMAKE BUILD_DIR ICONS_DIR WORK_DIR
 # Exits 77 (skipped) only when a validator is missing.
 set -euo pipefail
 

@@ -1,5 +1,5 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
+#include "tests/support/GameRig.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 using testing_support::VirtualClock;
 
 namespace {
@@ -145,7 +145,9 @@ TEST(Hits, TenthHitRaisesTheLevel) {
     rig.newGame();
     int hits = 0;
     std::string clockBeforeLevelUp;
+    const int64_t started = rig.clock.nowMs();
     while (hits < 10) {
+        ASSERT_LT(rig.clock.nowMs() - started, 60'000) << "ten creatures within one game";
         ASSERT_TRUE(rig.clock.advanceToNextTick(3000));
         for (int16_t slot : rig.shownSlots()) {
             if (hits == 9)
@@ -178,8 +180,8 @@ TEST(Hits, TenthHitRaisesTheLevel) {
 
     // The next clock tick shows 59; the banner clears 2.5 s after the level-up, once.
     const int64_t levelUp = rig.clock.nowMs();
-    while (rig.board.Lblsec.Caption() == clockBeforeLevelUp)
-        rig.clock.advanceToNextTick(1000);
+    while (rig.board.Lblsec.Caption() == clockBeforeLevelUp && rig.clock.nowMs() - levelUp < 1000)
+        ASSERT_TRUE(rig.clock.advanceToNextTick(1000));
     EXPECT_EQ(rig.board.Lblsec.Caption(), "59");
     rig.clock.advance(levelUp + 2499 - rig.clock.nowMs());
     EXPECT_EQ(rig.board.Lblliv.Caption(), "Livello 2");
@@ -193,8 +195,10 @@ TEST(Hits, OtherCreaturesStayAndCountAgainstTheNewQuota) {
     rig.openBoard();
     rig.newGame();
     int hits = 0;
+    const int64_t started = rig.clock.nowMs();
     // Hit until the level-up falls on a pop-up that leaves other creatures on show.
     for (;;) {
+        ASSERT_LT(rig.clock.nowMs() - started, 60'000) << "a level-up among other creatures within one game";
         ASSERT_TRUE(rig.clock.advanceToNextTick(3000));
         const auto shown = rig.shownSlots();
         if (shown.empty())
@@ -224,7 +228,7 @@ TEST(Hits, LevelOverflowEndsWithTheToolkitsError) {
     rig.program.module1.livello = 6552; // the next level-up gives 6553, whose quota overflows
     rig.program.module1.mancanti = platform::Variant::ofInteger(1);
     while (rig.shownSlots().empty())
-        rig.clock.advanceToNextTick(3000);
+        ASSERT_TRUE(rig.clock.advanceToNextTick(3000)) << "no creature came up";
     rig.click(rig.shownSlots()[0]);
     EXPECT_TRUE(rig.program.ended());
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
@@ -272,7 +276,7 @@ TEST(Clock, NewGameMidGameAndAfterTimeOutStartsAfresh) {
         rig.menu("Nuovo gioco");
         EXPECT_EQ(rig.clock.activeTimers(), 1u) << "only the countdown's timer";
         rig.clock.advance(4500);
-        EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+        EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
         EXPECT_TRUE(rig.program.module1.punti.equals(0));
         rig.clock.advance(999);
         EXPECT_TRUE(rig.shownSlots().empty());

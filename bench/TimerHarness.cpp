@@ -5,13 +5,11 @@
 #include "game/Program.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProcessExit.h"
-#include "platform/Widgets.h"
 #include "platform/registry/FileRegistry.h"
+#include "tests/support/MenuAction.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +17,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-namespace widgets = platform::widgets;
 
 namespace {
 
@@ -40,15 +36,6 @@ void report(const char* name, const Series& series, const bench::TickLog& log) {
     std::printf("%s_ticks=%zu\n%s_ms=%.2f\n%s_nominal_ms=%zu\n%s_worst_ms=%.2f\n", name,
                 series.ticksMs.size(), name, series.ticksMs.back() - started.atMs, name,
                 series.ticksMs.size() * static_cast<size_t>(started.intervalMs), name, worst);
-}
-
-QAction* menuAction(QMenuBar* bar, const QString& caption) {
-    for (QAction* top : bar ? bar->actions() : QList<QAction*>{})
-        if (top->menu())
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == caption)
-                    return item;
-    return nullptr;
 }
 
 } // namespace
@@ -88,7 +75,7 @@ int main(int argc, char** argv) {
 
     program.start();
     QTimer::singleShot(3500, [&] {
-        QAction* newGame = menuAction(widgets::menuBar(program.frmprincipale), "Nuovo gioco");
+        QAction* newGame = testing_support::menuAction(program.frmprincipale, "Nuovo gioco");
         if (!newGame) {
             std::fprintf(stderr, "timer_harness: the board has no \"Nuovo gioco\"\n");
             std::exit(1);

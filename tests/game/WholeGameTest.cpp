@@ -1,8 +1,8 @@
-#include "tests/game/GameRig.h"
+#include "tests/support/GameRig.h"
 
 #include <gtest/gtest.h>
 
-using game_test::GameRig;
+using testing_support::GameRig;
 
 namespace {
 

@@ -2,9 +2,9 @@
 // A fixed number of seeds and of steps per seed; each seed plays runs of the program one after the
 // other (a new one whenever the last has ended) until its steps are used up. A failing seed prints
 // itself and its last steps; FROBBI_RANDOM_PLAY_SEED=<seed> plays only that seed and prints every step.
-#include "tests/game/GameRig.h"
 #include "tests/robustness/PlayWatch.h"
 #include "tests/robustness/RandomPlayer.h"
+#include "tests/support/GameRig.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -13,11 +13,11 @@
 #include <memory>
 #include <sstream>
 
-using game_test::GameRig;
 using robustness::PlayWatch;
 using robustness::RandomPlayer;
 using robustness::Reached;
 using robustness::Step;
+using testing_support::GameRig;
 
 namespace {
 

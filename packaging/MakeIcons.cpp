@@ -8,7 +8,7 @@
 // hicolor/SIZExSIZE/apps/frobbi.png.
 
 #include "assets/Pictures.h"
-#include "packaging/icon_file.h"
+#include "packaging/IconFile.h"
 #include "platform/QtGraphics.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "assets/Pictures.h"
 #include "platform/QtGraphics.h"
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 #include "tests/support/Pixels.h"
 
@@ -14,8 +14,8 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
 using testing_support::countColour;
+using testing_support::GameRig;
 using testing_support::Lettering;
 
 namespace {
@@ -110,7 +110,7 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred";
     EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
     EXPECT_EQ(rig.program.module1.avvio, 0);
-    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+    EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
 
     rig.clock.advance(10000);
     EXPECT_EQ(rig.clock.activeTimers(), 0u) << "the board is idle and the splash's timer gone";
@@ -172,6 +172,7 @@ TEST(Splash, ACharacterEndsTheProgramOtherKeysLeaveItUp) {
 
 TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
     Started rig;
+    ASSERT_TRUE(rig.splash.loaded());
     const QImage shot = widgets::clientArea(rig.splash)->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(559, 338));
     const QColor black(0, 0, 0), red(255, 0, 0), grey(128, 128, 128), white(255, 255, 255);

@@ -5,22 +5,24 @@
 #include "game/Program.h"
 #include "platform/Widgets.h"
 #include "platform/registry/FileRegistry.h"
+#include "tests/support/MenuAction.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/VirtualClock.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMargins>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
-namespace game_test {
+namespace testing_support {
 
 // What the status panel shows: seconds, score, creatures left, level.
 struct StatusPanel {
@@ -38,9 +40,9 @@ inline const StatusPanel StartingPanel{"60", "0", "10", "1"};
 
 class GameRig {
 public:
-    testing_support::VirtualClock clock;
-    testing_support::RecordingMessageBoxes boxes;
-    testing_support::RecordingProcessExit exit;
+    VirtualClock clock;
+    RecordingMessageBoxes boxes;
+    RecordingProcessExit exit;
     platform::registry::FileRegistry registry{"/nonexistent/frobbi-test-registry.reg"};
     game::Program program{{clock, boxes, exit}, registry};
     game::frmprincipale& board = program.frmprincipale;
@@ -52,7 +54,7 @@ public:
 
     // A menu command of the board by its caption, chosen as a player chooses it.
     void menu(const QString& caption) {
-        QAction* action = findAction(caption);
+        QAction* action = menuAction(board, caption);
         if (!action)
             throw std::runtime_error("no menu item " + caption.toStdString());
         action->trigger();
@@ -65,7 +67,7 @@ public:
     }
 
     void click(int16_t slot) {
-        QTest::mouseClick(platform::widgets::widget(board.Picture1(slot)), Qt::LeftButton);
+        QTest::mouseClick(live(platform::widgets::widget(board.Picture1(slot)), "the slot"), Qt::LeftButton);
     }
 
     std::vector<int16_t> shownSlots() const {
@@ -93,26 +95,20 @@ public:
     // How far the board's outer frame, as the window system has placed it, lies inside each edge of
     // its screen, in pixels (negative where it sticks out).
     QMargins boardGapsToScreenEdges() const {
-        const QRect outer = platform::widgets::window(board)->frameGeometry();
-        const QRect screen = platform::widgets::window(board)->screen()->geometry();
+        const QWidget* window = live(platform::widgets::window(board), "the board");
+        const QRect outer = window->frameGeometry();
+        const QRect screen = window->screen()->geometry();
         return {outer.left() - screen.left(), outer.top() - screen.top(), screen.right() - outer.right(),
                 screen.bottom() - outer.bottom()};
     }
 
-private:
-    QAction* findAction(const QString& caption) const {
-        if (!platform::widgets::menuBar(board))
-            return nullptr;
-        for (QAction* top : platform::widgets::menuBar(board)->actions()) {
-            if (top->text() == caption)
-                return top;
-            if (top->menu())
-                for (QAction* item : top->menu()->actions())
-                    if (item->text() == caption)
-                        return item;
-        }
-        return nullptr;
+    // A widget the rig is about to drive or read; a window that is not there fails the test, with a
+    // reason, instead of crashing it.
+    template <typename Widget> static Widget* live(Widget* widget, const char* what) {
+        if (!widget)
+            throw std::runtime_error(std::string(what) + " is not on screen");
+        return widget;
     }
 };
 
-} // namespace game_test
+} // namespace testing_support

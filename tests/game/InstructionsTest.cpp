@@ -1,6 +1,6 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 using testing_support::Lettering;
 
 namespace {
@@ -203,6 +203,7 @@ TEST(Instructions, ClosingItWhenItIsTheLastLoadedWindowEndsTheProgram) {
         Opened rig;
         rig.menu("Nuovo gioco");
         rig.clock.advance(1000);
+        ASSERT_TRUE(rig.program.frmcont.loaded());
         widgets::window(rig.program.frmcont)->close(); // Alt+F4 on the countdown
         ASSERT_FALSE(rig.program.ended());
         if (viaRitorna)

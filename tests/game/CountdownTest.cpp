@@ -1,13 +1,13 @@
 #include "platform/Widgets.h"
-#include "tests/game/GameRig.h"
 #include "tests/support/Decorations.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/Lettering.h"
 
 #include <gtest/gtest.h>
 
 namespace widgets = platform::widgets;
 
-using game_test::GameRig;
+using testing_support::GameRig;
 
 TEST(Countdown, NumbersAndSizesTickByTick) {
     GameRig rig;
@@ -59,7 +59,7 @@ TEST(Countdown, NumbersAndSizesTickByTick) {
     EXPECT_TRUE(rig.board.Tmrgioco.running());
     EXPECT_TRUE(rig.board.Tmrclear.running());
     EXPECT_FALSE(rig.board.Timer1.running());
-    EXPECT_EQ(rig.statusPanel(), game_test::StartingPanel);
+    EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
     EXPECT_TRUE(rig.boxes.shown.empty());
 }
 
@@ -79,6 +79,7 @@ TEST(Countdown, ClosingItAloneEndsTheProgramWithTheTerminateBox) {
     rig.openBoard();
     rig.menu("Nuovo gioco");
     rig.clock.advance(1000);
+    ASSERT_TRUE(rig.program.frmcont.loaded());
     widgets::window(rig.program.frmcont)->close(); // Alt+F4
     EXPECT_TRUE(rig.program.ended());
     ASSERT_EQ(rig.boxes.shown.size(), 1u);
@@ -96,6 +97,7 @@ TEST(Countdown, ClosingItWithAnotherWindowOpenStopsTheCountAndTheProgramGoesOn) 
     rig.menu("&Istruzioni");
     rig.menu("Nuovo gioco");
     rig.clock.advance(1000);
+    ASSERT_TRUE(rig.program.frmcont.loaded());
     widgets::window(rig.program.frmcont)->close();
     rig.clock.advance(10000);
     EXPECT_FALSE(rig.program.ended());

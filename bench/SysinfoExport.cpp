@@ -10,7 +10,7 @@
 #include "platform/RealClock.h"
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegularFile.h"
-#include "tests/registry/RegistryQuoting.h"
+#include "tests/support/RegistryFileText.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -24,7 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using registry_tests::quoted;
+using testing_support::quoted;
+using testing_support::windowsStyle;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t exportBytes = 250'000'000;
@@ -150,12 +151,6 @@ Figures startSysInfo(about::frmAbout& about, const CountedBoxes& boxes, double i
         std::exit(1);
     }
     return {median(times), peak};
-}
-
-std::string windowsStyle(const fs::path& path) {
-    std::string text = path.string();
-    std::replace(text.begin(), text.end(), '/', '\\');
-    return text;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(WindowRules, UnloadThenShowInOneHandlerKeepsTheProgram) {
         rig.B.Show();
     });
     EXPECT_FALSE(rig.app.ended());
-    EXPECT_TRUE(rig.B.loaded());
+    ASSERT_TRUE(rig.B.loaded());
     EXPECT_TRUE(widgets::window(rig.B)->isVisible());
 }
 
@@ -50,8 +50,9 @@ TEST(WindowRules, CloseBoxUnloadsWithModeZeroAndCancelKeepsTheWindow) {
         rig.B.Show();
     });
     rig.B.cancelUnload = 1;
+    ASSERT_TRUE(rig.B.loaded());
     widgets::window(rig.B)->close();
-    EXPECT_TRUE(rig.B.loaded());
+    ASSERT_TRUE(rig.B.loaded());
     rig.B.cancelUnload = 0;
     widgets::window(rig.B)->close();
     EXPECT_FALSE(rig.B.loaded());
@@ -77,6 +78,7 @@ TEST(WindowRules, LoadRunsWhileHiddenAndEveryLoadStartsFromTheDefinition) {
         rig.B.Show();
     });
     EXPECT_FALSE(visibleDuringLoad);
+    ASSERT_TRUE(rig.A.loaded());
     EXPECT_TRUE(widgets::window(rig.A)->isVisible());
     rig.event([&] { rig.A.Label1.setCaption("changed"); });
     rig.event([&] { rig.A.Unload(); });
@@ -99,6 +101,7 @@ TEST(WindowRules, NaturalEndReleasesEveryCreatedFormOnce) {
         both.B.Show();
     });
     both.event([&] { both.A.Unload(); });
+    ASSERT_TRUE(both.B.loaded());
     widgets::window(both.B)->close();
     EXPECT_EQ((Log{both.log.end() - 2, both.log.end()}), (Log{"A.Terminate", "B.Terminate"}));
 }
@@ -223,6 +226,7 @@ TEST(WindowFrames, AFixedDialogWithoutTitleBarDrawsARaisedEdgeAroundItsClientAre
     Rig rig;
     DialogForm bare(rig.app, "");
     rig.event([&] { bare.Show(); });
+    ASSERT_TRUE(bare.loaded());
     QWidget* window = widgets::window(bare);
     EXPECT_EQ(window->geometry(), QRect(97, 97, 206, 126)) << "the window grows by the edge";
     EXPECT_EQ(widgets::clientArea(bare)->mapToGlobal(QPoint(0, 0)), QPoint(100, 100))
@@ -236,6 +240,7 @@ TEST(WindowFrames, AFixedDialogWithoutTitleBarDrawsARaisedEdgeAroundItsClientAre
     // With a title bar the window manager draws the frame: the window is the client area alone.
     DialogForm titled(rig.app, "titled");
     rig.event([&] { titled.Show(); });
+    ASSERT_TRUE(titled.loaded());
     EXPECT_EQ(widgets::window(titled)->size(), QSize(200, 120));
     EXPECT_EQ(widgets::window(titled)->grab().toImage().pixelColor(0, 60), QColor(0, 0, 255));
 }
@@ -249,6 +254,7 @@ TEST(WindowRules, ShowBringsBackAMinimisedWindowOnlyWhenItHasNoMinimiseBox) {
     });
     for (platform::Form* form :
          {static_cast<platform::Form*>(&rig.A), static_cast<platform::Form*>(&noBox)}) {
+        ASSERT_TRUE(form->loaded()) << form->name();
         widgets::window(*form)->setWindowState(Qt::WindowMinimized);
         rig.event([&] { form->Show(); });
     }

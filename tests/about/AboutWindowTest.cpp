@@ -142,6 +142,7 @@ TEST(AboutWindow, KeysAndButtons) {
             EXPECT_TRUE(rig.boxes.shown.empty());
         } else {
             rig.expectOnlyTheUnavailableBox();
+            ASSERT_TRUE(rig.about.loaded());
             EXPECT_TRUE(widgets::window(rig.about)->isVisible());
         }
         EXPECT_TRUE(rig.board.loaded());
@@ -196,7 +197,7 @@ TEST(AboutWindow, AGameRunsOnBehindItAndTimesOut) {
     rig.clock.advance(55000);
     EXPECT_EQ(rig.board.Lblsec.Caption(), "0") << "timed out";
     EXPECT_FALSE(rig.board.Tmrsec.running());
-    EXPECT_TRUE(rig.about.loaded());
+    ASSERT_TRUE(rig.about.loaded());
     EXPECT_TRUE(widgets::window(rig.about)->isVisible());
     EXPECT_TRUE(rig.boxes.shown.empty());
     EXPECT_FALSE(rig.program.ended());
