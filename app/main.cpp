@@ -21,15 +21,6 @@ bool unset(const char* name) {
     return !value || !*value;
 }
 
-// Qt would find no display on its own too, but says so in a page about platform plugins and aborts.
-bool noDisplay() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
-#else
-    return false;
-#endif
-}
-
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 bool platformChosen(int argc, char** argv) {
     if (!unset("QT_QPA_PLATFORM"))
@@ -40,6 +31,18 @@ bool platformChosen(int argc, char** argv) {
     return false;
 }
 #endif
+
+// Qt would find no display on its own too, but says so in a page about platform plugins and aborts.
+// A platform the user chose (QT_QPA_PLATFORM or -platform) is Qt's to try.
+bool noDisplay(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && !platformChosen(argc, argv);
+#else
+    (void)argc;
+    (void)argv;
+    return false;
+#endif
+}
 
 // Qt's arguments: the program's own, with the X display chosen when there is one and the user chose
 // no platform. On a Wayland desktop Qt would otherwise pick Wayland, where no program places its
@@ -94,7 +97,7 @@ void passOnHeldMessages(QtMessageHandler handler) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (noDisplay()) {
+    if (noDisplay(argc, argv)) {
         std::fprintf(stderr,
                      "frobbi: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
         return EXIT_FAILURE;

@@ -2,7 +2,8 @@
 // A registry file opened for reading, when it is a regular file. Anything else (a folder, a FIFO, a
 // device, a dangling link or a loop of links, a file that cannot be opened) opens as no file, and nothing
 // here ever blocks: a FIFO is never opened, and the file is read only up to the size it had when it was
-// opened, so a file that keeps growing still comes to an end.
+// opened, so a file that keeps growing still comes to an end. A file larger than any registry export
+// opens as no file too, so that a press of a button never reads for minutes.
 
 #include "platform/registry/ByteSource.h"
 
@@ -10,6 +11,9 @@
 #include <filesystem>
 
 namespace platform::registry {
+
+// A whole machine's export is 100 to 300 MB; past this a file is not taken for a registry.
+inline constexpr std::size_t largestRegistryFile = std::size_t{512} << 20;
 
 class RegularFile : public ByteSource {
 public:

@@ -506,20 +506,26 @@ def case_windows(session, binary):
 
 
 def case_no_display(_binary_dir, binary):
-    """Not in X: without a display the game says so in one line and exits; Qt does not abort."""
+    """Not in X: without a display the game says so in one line and exits; Qt does not abort. A platform
+    the user chose is Qt's to try, and its failure is told in one line too."""
     free = next(n for n in range(940, 1000) if not os.path.exists(f"/tmp/.X11-unix/X{n}")
                 and not os.path.exists(f"/tmp/.X{n}-lock"))
     base = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    cases = [("no display at all", {}),
-             ("a display that does not answer", {"DISPLAY": f":{free}"}),
-             ("a platform plugin that is not there", {"DISPLAY": f":{free}", "QT_QPA_PLATFORM": "nosuchplugin"})]
-    for what, extra in cases:
-        result = subprocess.run([binary], env={**base, **extra}, capture_output=True, text=True, timeout=20)
+    no_display, cannot_open = "frobbi: no display", "frobbi: cannot open the game's windows"
+    # (what, environment, arguments, how the one line starts)
+    cases = [("no display at all", {}, [], no_display),
+             ("a display that does not answer", {"DISPLAY": f":{free}"}, [], cannot_open),
+             ("a platform plugin that is not there", {"DISPLAY": f":{free}", "QT_QPA_PLATFORM": "nosuchplugin"}, [],
+              cannot_open),
+             ("no display, a platform chosen with -platform", {}, ["-platform", "nosuchplugin"], cannot_open)]
+    for what, extra, arguments, start in cases:
+        result = subprocess.run([binary, *arguments], env={**base, **extra}, capture_output=True, text=True,
+                                timeout=20)
         lines = result.stderr.splitlines()
         figure(f"{what}: status", result.returncode)
         figure(f"{what}: stderr", result.stderr.strip())
         check(result.returncode > 0, f"{what}: status {result.returncode}, expected a failure status, no signal")
-        check(len(lines) == 1 and lines[0].startswith("frobbi: "), f"{what}: not one line from frobbi")
+        check(len(lines) == 1 and lines[0].startswith(start), f"{what}: not one line starting {start!r}")
 
 
 def case_wayland(_no_session, binary):

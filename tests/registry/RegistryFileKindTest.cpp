@@ -3,6 +3,7 @@
 #include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
+#include "platform/registry/RegularFile.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,13 @@ const KindCase kindCases[] = {
          fs::create_symlink("real.reg", name);
      },
      reg::status::success},
+    // Its keys come first, but nothing of a file this large is read (sparse: it takes no disk).
+    {"LargerThanAnyExport",
+     [](const fs::path&, const fs::path& name) {
+         writeFile(name);
+         fs::resize_file(name, reg::largestRegistryFile + 1);
+     },
+     reg::status::fileNotFound},
     {"Folder", [](const fs::path&, const fs::path& name) { fs::create_directory(name); },
      reg::status::fileNotFound},
     {"LinkToAFolder",
