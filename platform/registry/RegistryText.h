@@ -37,8 +37,6 @@ class RegistryText {
 public:
     explicit RegistryText(ByteSource& bytes);
 
-    bool utf16() const { return width_ == 2; }
-
     // The next line, without its '\n'; false at the end of the text.
     bool nextLine(TextLine& line);
     // Its text in UTF-8; valid until the next call.
