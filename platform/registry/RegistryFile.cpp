@@ -42,10 +42,6 @@ bool onOneLine(std::string_view path, std::string_view folded) {
     return startsWithNoCase(path.substr(0, shorter), folded.substr(0, shorter));
 }
 
-bool isBlank(unsigned c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
 const std::pair<std::string_view, std::uint32_t> roots[] = {
     {"hkey_classes_root", HKEY_CLASSES_ROOT},     {"hkey_current_user", HKEY_CURRENT_USER},
     {"hkey_local_machine", HKEY_LOCAL_MACHINE},   {"hkey_users", HKEY_USERS},
@@ -197,7 +193,7 @@ private:
     bool isOffFocus(const TextLine& line) const {
         const std::size_t units = line.units();
         std::size_t i = 0;
-        while (i < units && isBlank(line.unit(i))) {
+        while (i < units && isBlankUnit(line.unit(i))) {
             ++i;
         }
         if (i == units || line.unit(i) != '[') {
@@ -215,7 +211,7 @@ private:
         if (line.unit(differs) != ']') {
             return true;
         }
-        for (i = differs + 1; i < units && isBlank(line.unit(i)); ++i) {
+        for (i = differs + 1; i < units && isBlankUnit(line.unit(i)); ++i) {
         }
         return i < units;
     }

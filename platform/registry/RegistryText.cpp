@@ -68,11 +68,6 @@ RegistryText::RegistryText(ByteSource& bytes) : bytes_(bytes), buffer_(pieceByte
     }
 }
 
-unsigned RegistryText::unit(std::size_t at) const {
-    const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(buffer_[i]); };
-    return width_ == 1 ? byte(at) : byte(at) | byte(at + 1) << 8;
-}
-
 std::size_t RegistryText::findUnit(char wanted, std::size_t from) const {
     const char* data = buffer_.data();
     if (width_ == 1) {

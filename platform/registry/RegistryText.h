@@ -20,6 +20,17 @@ void appendUtf16AsUtf8(std::string& out, const unsigned char* bytes, std::size_t
 // Lines longer than this many bytes of the file are not read: only their start is kept.
 inline constexpr std::size_t maxLineBytes = 1 << 20;
 
+// The unit of `width` bytes (1 or 2, little-endian) that starts at byte `at` of `bytes`.
+inline unsigned unitAt(const char* bytes, std::size_t at, std::size_t width) {
+    const auto byte = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    return width == 1 ? byte(at) : byte(at) | byte(at + 1) << 8;
+}
+
+// A blank: space, tab or carriage return.
+inline bool isBlankUnit(unsigned u) {
+    return u == ' ' || u == '\t' || u == '\r';
+}
+
 // A line as the file holds it; RegistryText::decode gives its text. Valid until the next call.
 struct TextLine {
     std::string_view raw;  // its bytes in the file's encoding
@@ -27,10 +38,7 @@ struct TextLine {
     bool cut = false;      // longer than maxLineBytes: `raw` is its start
 
     std::size_t units() const { return raw.size() / width; }
-    unsigned unit(std::size_t i) const {
-        const auto byte = [this](std::size_t at) { return static_cast<unsigned char>(raw[at]); };
-        return width == 1 ? byte(i) : byte(2 * i) | byte(2 * i + 1) << 8;
-    }
+    unsigned unit(std::size_t i) const { return unitAt(raw.data(), i * width, width); }
 };
 
 class RegistryText {
@@ -47,8 +55,7 @@ public:
     bool skipToSection();
 
 private:
-    unsigned unit(std::size_t at) const;
-    bool isBlankUnit(unsigned u) const { return u == ' ' || u == '\t' || u == '\r'; }
+    unsigned unit(std::size_t at) const { return unitAt(buffer_.data(), at, width_); }
     // The first unit `wanted` in [from, end_), or npos.
     std::size_t findUnit(char wanted, std::size_t from) const;
     // The end of the whole units in the buffer.
