@@ -53,13 +53,7 @@ std::string exportKey(int n) {
 }
 
 void writeUtf16(std::ofstream& out, const std::string& text) {
-    std::string wide;
-    wide.reserve(text.size() * 2);
-    for (const char c : text) {
-        wide += c;
-        wide += '\0';
-    }
-    out.write(wide.data(), static_cast<std::streamsize>(wide.size()));
+    out << testing_support::utf16le(testing_support::widened(text));
 }
 
 // The export: its keys up to 95% of its size, then `toolKeys`, then keys to the end.

@@ -1,6 +1,7 @@
 // The registry file read as a stream: lines across the pieces it is read in, lines too long to read,
 // UTF-16 bytes that look like line ends or section starts, the same file in both encodings.
 #include "tests/registry/ReadValue.h"
+#include "tests/support/RegistryFileText.h"
 
 #include "platform/registry/FileRegistry.h"
 #include "platform/registry/RegistryText.h"
@@ -12,18 +13,11 @@ namespace {
 namespace reg = platform::registry;
 using namespace std::string_literals;
 
-// UTF-8 text as a version 5 file writes it: UTF-16LE after a byte order mark.
-std::string utf16(const std::u16string& text) {
-    std::string out = "\xff\xfe";
-    for (const char16_t unit : text) {
-        out += static_cast<char>(unit & 0xFF);
-        out += static_cast<char>(unit >> 8);
-    }
-    return out;
-}
+using testing_support::widened;
 
-std::u16string widened(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
+// Text as a version 5 file writes it: UTF-16LE after a byte order mark.
+std::string utf16(const std::u16string& text) {
+    return "\xff\xfe" + testing_support::utf16le(text);
 }
 
 using registry_tests::readValue;

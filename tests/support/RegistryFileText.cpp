@@ -31,6 +31,20 @@ std::string hexData(std::uint32_t type, const std::string& bytes) {
     return out;
 }
 
+std::string utf16le(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char16_t unit : text) {
+        out += static_cast<char>(unit & 0xFF);
+        out += static_cast<char>(unit >> 8);
+    }
+    return out;
+}
+
+std::u16string widened(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
 std::string windowsStyle(const std::filesystem::path& path) {
     std::string text = path.string();
     std::ranges::replace(text, '/', '\\');
