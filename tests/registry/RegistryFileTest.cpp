@@ -1,5 +1,6 @@
 // The registry file reader, through the three calls as GetKeyValue makes them.
 #include "tests/registry/ReadValue.h"
+#include "tests/support/RegistryFileText.h"
 #include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
@@ -157,10 +158,8 @@ const ReaderCase readerCases[] = {
      ok, reg::REG_SZ, "1\0"s},
     {"OtherRootsAreOtherKeys", v5 + "[HKEY_CURRENT_USER\\A]\n\"s\"=\"u\"\n", "A", "s", missing, 0, 0, ""},
     {"Utf16File",
-     "\xff\xfe"
-     "W\0i\0n\0d\0o\0w\0s\0 \0R\0e\0g\0i\0s\0t\0r\0y\0 \0E\0d\0i\0t\0o\0r\0 \0V\0e\0r\0s\0i\0o\0n\0 \0"
-     "5\0.\0000\0000\0\r\0\n\0[\0H\0K\0E\0Y\0_\0L\0O\0C\0A\0L\0_\0M\0A\0C\0H\0I\0N\0E\0\\\0A\0]\0\r\0\n\0"
-     "\"\0s\0\"\0=\0\"\0\xe8\0\"\0\r\0\n\0"s,
+     "\xff\xfe" + testing_support::utf16le(u"Windows Registry Editor Version 5.00\r\n"
+                                           u"[HKEY_LOCAL_MACHINE\\A]\r\n\"s\"=\"\u00e8\"\r\n"),
      "A", "s", ok, ok, reg::REG_SZ, "\xc3\xa8\0"s},
 };
 
