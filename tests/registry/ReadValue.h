@@ -17,11 +17,10 @@ struct Read {
     std::string bytes;
 };
 
-// `value` of `key` below HKEY_LOCAL_MACHINE, in a registry file that holds `fileBytes`.
-inline Read readValue(const std::string& fileBytes, const std::string& key, const std::string& value) {
+// `value` of `key` below HKEY_LOCAL_MACHINE in `registry`; the key is closed again.
+inline Read readValue(platform::registry::Registry& registry, const std::string& key,
+                      const std::string& value) {
     namespace reg = platform::registry;
-    testing_support::ScratchFolder folder;
-    reg::FileRegistry registry(folder.write("registry.reg", fileBytes));
     reg::KeyHandle handle = 0;
     Read read{registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), key, 0, reg::KEY_READ, &handle)};
     if (read.openStatus != reg::status::success) {
@@ -36,6 +35,13 @@ inline Read readValue(const std::string& fileBytes, const std::string& key, cons
     }
     registry.closeKey(handle);
     return read;
+}
+
+// `value` of `key` below HKEY_LOCAL_MACHINE, in a registry file that holds `fileBytes`.
+inline Read readValue(const std::string& fileBytes, const std::string& key, const std::string& value) {
+    testing_support::ScratchFolder folder;
+    platform::registry::FileRegistry registry(folder.write("registry.reg", fileBytes));
+    return readValue(registry, key, value);
 }
 
 } // namespace registry_tests

@@ -1,5 +1,6 @@
 // What the registry file's name may point at: only a regular file is read; anything else holds no keys,
 // and finding that out never blocks and never reads without end.
+#include "tests/registry/ReadValue.h"
 #include "tests/support/ScratchFolder.h"
 
 #include "platform/registry/FileRegistry.h"
@@ -21,13 +22,7 @@ namespace reg = platform::registry;
 const std::string fileText = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"s\"=\"x\"\n";
 
 reg::Status openA(reg::Registry& registry) {
-    reg::KeyHandle key = 0;
-    const reg::Status status =
-        registry.openKey(reg::rootKey(reg::HKEY_LOCAL_MACHINE), "A", 0, reg::KEY_READ, &key);
-    if (status == reg::status::success) {
-        registry.closeKey(key);
-    }
-    return status;
+    return registry_tests::readValue(registry, "A", "s").openStatus;
 }
 
 struct KindCase {
