@@ -9,13 +9,31 @@
 
 #include "tests/support/ScratchFolder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace reg = platform::registry;
 
 namespace {
+
+// The input, read as the file registry reads its file.
+class TextBytes : public reg::ByteSource {
+public:
+    explicit TextBytes(std::string_view text) : text_(text) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min(size, text_.size());
+        std::memcpy(buffer, text_.data(), n);
+        text_.remove_prefix(n);
+        return n;
+    }
+
+private:
+    std::string_view text_;
+};
 
 // The folder that each input is written to, removed when the run ends.
 const testing_support::ScratchFolder& scratchFolder() {
@@ -37,7 +55,7 @@ void check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     fuzz::WholeRegistry whole;
-    reg::TextBytes bytes(text);
+    TextBytes bytes(text);
     reg::readRegistryFile(bytes, whole);
 
     reg::FileRegistry registry(scratchFolder().write("registry.reg", text));
