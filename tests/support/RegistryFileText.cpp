@@ -42,7 +42,12 @@ std::string utf16le(std::u16string_view text) {
 }
 
 std::u16string widened(std::string_view ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
+    std::u16string units;
+    units.reserve(ascii.size());
+    for (const unsigned char byte : ascii) {
+        units += static_cast<char16_t>(byte);
+    }
+    return units;
 }
 
 std::string windowsStyle(const std::filesystem::path& path) {

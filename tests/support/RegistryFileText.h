@@ -16,7 +16,7 @@ std::string hexData(std::uint32_t type, const std::string& bytes);
 
 // Text as a version 5 export stores it: UTF-16LE, without the byte order mark that starts the file.
 std::string utf16le(std::u16string_view text);
-// ASCII text as UTF-16 units.
+// ASCII text as UTF-16 units, a unit to a byte.
 std::u16string widened(std::string_view ascii);
 
 // A path in the form the registry holds it: backslashes for slashes.
