@@ -19,9 +19,8 @@ sys.dont_write_bytecode = True  # the harness runs from the source tree; leave n
 from pixels import shoot  # noqa: E402
 from session import SessionManager  # noqa: E402
 from weston import WestonSession  # noqa: E402
-from xsession import end  # noqa: E402
-from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, ClientSpy, Failure, XSession, check, figure, missing_tools,
-                      poll)  # noqa: E402
+from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, ClientSpy, Failure, XSession, check, end, figure,
+                      missing_tools, poll)  # noqa: E402
 
 TWIPS_PER_PIXEL = 15
 HARD_LIMIT_S = 50  # below CTest's timeout, so the harness still ends what it started
