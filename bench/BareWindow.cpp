@@ -47,9 +47,10 @@ void addLine(QWidget& window, const QString& family, int pixelSize, int top) {
     label->setStyleSheet("color: #ffff00");
     label->setGeometry(0, top, window.width(), pixelSize * 3 / 2);
     label->setAlignment(Qt::AlignCenter);
-    if (!QFontInfo(font).family().startsWith(family))
+    const QString drawnIn = QFontInfo(font).family();
+    if (!drawnIn.startsWith(family))
         std::fprintf(stderr, "bare_window: no face %s, drawn in %s\n", qPrintable(family),
-                     qPrintable(QFontInfo(font).family()));
+                     qPrintable(drawnIn));
 }
 
 } // namespace

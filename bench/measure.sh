@@ -66,13 +66,18 @@ share() {
 echo "Measuring; about three minutes..." >&2
 
 # Start-up: a warm-up run each, then five each, alternating.
-"$probe" first-frame 1000 "$game" >/dev/null 2>>"$work/programs.log"
-"$probe" first-frame 1000 "$bare" >/dev/null 2>>"$work/programs.log"
-"$probe" first-frame 1000 "$bare" --lettered >/dev/null 2>>"$work/programs.log"
-for _ in 1 2 3 4 5; do
-    "$probe" first-frame 1000 "$game" >>"$work/startup-game" 2>>"$work/programs.log"
-    "$probe" first-frame 1000 "$bare" >>"$work/startup-bare" 2>>"$work/programs.log"
-    "$probe" first-frame 1000 "$bare" --lettered >>"$work/startup-lettered" 2>>"$work/programs.log"
+first_frame() { # NAME PROGRAM [ARG...]: one start-up's milliseconds, to $work/startup-NAME
+    local name=$1
+    shift
+    "$probe" first-frame 1000 "$@" >>"$work/startup-$name" 2>>"$work/programs.log"
+}
+for run in warm-up 1 2 3 4 5; do
+    first_frame game "$game"
+    first_frame bare "$bare"
+    first_frame lettered "$bare" --lettered
+    if [[ $run == warm-up ]]; then
+        rm -f "$work"/startup-*
+    fi
 done
 startup_game=$(median <"$work/startup-game")
 startup_bare=$(median <"$work/startup-bare")

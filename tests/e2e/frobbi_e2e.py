@@ -19,9 +19,8 @@ sys.dont_write_bytecode = True  # the harness runs from the source tree; leave n
 from pixels import shoot  # noqa: E402
 from session import SessionManager  # noqa: E402
 from weston import WestonSession  # noqa: E402
-from xsession import end  # noqa: E402
-from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, ClientSpy, Failure, XSession, check, figure, missing_tools,
-                      poll)  # noqa: E402
+from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, ClientSpy, Failure, XSession, check, end, figure,
+                      missing_tools, poll)  # noqa: E402
 
 TWIPS_PER_PIXEL = 15
 HARD_LIMIT_S = 50  # below CTest's timeout, so the harness still ends what it started
@@ -75,6 +74,11 @@ class Game:
         figure(f"end after {what} (s)", round(time.monotonic() - started, 3))
         figure(f"exit status after {what}", status)
         check(status == 0, "the game ended with a failure status")
+
+    def kill(self):
+        """Ends the game at once and takes it off the session's list, so that another can start."""
+        self.session.processes.remove(("frobbi", self.process))
+        end(self.process, gentle=False)
 
     def check_running(self):
         check(self.process.poll() is None, f"the game ended unexpectedly:\n{self.session.log_of('frobbi')}")
@@ -532,10 +536,6 @@ def case_wayland(_no_session, binary):
     """On a Wayland desktop with XWayland the game is an X client, where its windows have their places
     (the splash's outer corner lies its drawn edge out from its client area);
     a platform the user chose is the one it runs on; with Wayland alone it runs there."""
-    def stop(desktop, game):
-        desktop.processes.remove(("frobbi", game.process))
-        end(game.process, gentle=False)
-
     with tempfile.TemporaryDirectory(prefix="frobbi-e2e-wayland-") as workdir, WestonSession(workdir) as desktop:
         game = Game(desktop, binary)
         platform = poll(lambda: desktop.platform_of(game.process.pid), 10, "Qt loads a platform plugin")
@@ -551,7 +551,7 @@ def case_wayland(_no_session, binary):
                                    if desktop.name(w) == BOARD), None), 8, "the board is mapped on XWayland")
         figure("board on XWayland (x, y, w, h)", desktop.client_geometry(board))
         game.check_running()
-        stop(desktop, game)
+        game.kill()
 
         for what, extra, expected in [("the user's choice of Wayland", {"QT_QPA_PLATFORM": "wayland"}, "wayland"),
                                       ("the user's choice of X", {"QT_QPA_PLATFORM": "xcb"}, "xcb"),
@@ -564,7 +564,7 @@ def case_wayland(_no_session, binary):
             game.check_running()
             x_windows = desktop.visible_windows_of(game.process.pid)
             check((expected == "xcb") == bool(x_windows), f"{what}: the game's X windows: {x_windows}")
-            stop(desktop, game)
+            game.kill()
 
 
 CASES = {name[len("case_"):].replace("_", "-"): function

@@ -29,15 +29,8 @@ class WestonSession(XSession):
         return self
 
     def environment(self, extra=None):
-        """A Wayland desktop's: both displays; a value None in extra takes that variable away."""
-        env = super().environment()
-        env["WAYLAND_DISPLAY"] = SOCKET
-        for name, value in (extra or {}).items():
-            if value is None:
-                env.pop(name, None)
-            else:
-                env[name] = value
-        return env
+        """A Wayland desktop's: both displays."""
+        return super().environment({"WAYLAND_DISPLAY": SOCKET, **(extra or {})})
 
     def platform_of(self, pid):
         """Which of Qt's platform plugins the process has loaded: "xcb", "wayland" or None yet."""

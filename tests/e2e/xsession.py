@@ -56,8 +56,8 @@ def _die_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def missing_tools():
-    return [tool for tool in TOOLS if shutil.which(tool) is None]
+def missing_tools(tools=TOOLS):
+    return [tool for tool in tools if shutil.which(tool) is None]
 
 
 class XSession:
@@ -97,6 +97,7 @@ class XSession:
         return number.decode().strip()
 
     def environment(self, extra=None):
+        """The session's variables for a process started in it; a value None in extra takes one away."""
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "SESSION_MANAGER"):
             env.pop(name, None)
@@ -104,7 +105,11 @@ class XSession:
                    XDG_RUNTIME_DIR=self.workdir)
         if self.display:
             env["DISPLAY"] = self.display
-        env.update(extra or {})
+        for name, value in (extra or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         return env
 
     def _start(self, name, argv, env=None, **kwargs):
@@ -282,7 +287,7 @@ def main(argv):
     if not args or args[0].startswith("-"):
         print("usage: xsession.py [--workdir DIR] COMMAND [ARG...]", file=sys.stderr)
         return 2
-    missing = [tool for tool in ("Xvfb", "openbox", "xprop") if shutil.which(tool) is None]
+    missing = missing_tools(("Xvfb", "openbox", "xprop"))
     if missing:
         print(f"xsession: missing {', '.join(missing)}", file=sys.stderr)
         return 1

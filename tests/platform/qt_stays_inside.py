@@ -56,9 +56,9 @@ def preprocess_arguments(entry):
     return kept + ["-E", "-H", "-o", "/dev/null"]
 
 
-def opened_headers(entry):
+def opened_headers(entry, arguments):
     """(depth, path) of every header the compiler opened, in order; raises on a failed compile."""
-    result = subprocess.run(preprocess_arguments(entry), cwd=entry["directory"], capture_output=True,
+    result = subprocess.run(arguments, cwd=entry["directory"], capture_output=True,
                             text=True, timeout=60)
     if result.returncode != 0:
         raise RuntimeError(f"the compiler failed on {entry['file']}:\n{result.stderr}")
@@ -82,7 +82,7 @@ def qt_reached(entry):
     chains = []
     stack = []
     qt_depth = None
-    for depth, header in opened_headers(entry):
+    for depth, header in opened_headers(entry, arguments):
         if qt_depth is not None and depth > qt_depth:
             continue  # what a Qt header includes is Qt's own business
         qt_depth = None
