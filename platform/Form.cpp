@@ -113,9 +113,8 @@ void Form::load() {
     buildMenuBar();
     const QSize client(twipsToPixels(definition_.clientWidth, tpp),
                        twipsToPixels(definition_.clientHeight, tpp));
-    const QMargins drawn = drawnFrameOf(definition_);
-    const QSize outer(client.width() + drawn.left() + drawn.right(),
-                      client.height() + menuBarHeight() + drawn.top() + drawn.bottom());
+    const QSize outer =
+        QSize(client.width(), client.height() + menuBarHeight()).grownBy(drawnFrameOf(definition_));
     if (definition_.borderStyle == BorderStyle::Sizable)
         window->resize(outer);
     else
