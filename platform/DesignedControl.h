@@ -6,6 +6,7 @@
 #include "platform/Control.h"
 
 #include <string>
+#include <utility>
 
 namespace platform {
 
