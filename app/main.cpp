@@ -21,7 +21,13 @@ bool unset(const char* name) {
     return !value || !*value;
 }
 
+// Where a display shows in DISPLAY or WAYLAND_DISPLAY: the Unix desktops other than macOS.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+constexpr bool displayVariables = true;
+#else
+constexpr bool displayVariables = false;
+#endif
+
 bool platformChosen(int argc, char** argv) {
     if (!unset("QT_QPA_PLATFORM"))
         return true;
@@ -30,31 +36,23 @@ bool platformChosen(int argc, char** argv) {
             return true;
     return false;
 }
-#endif
 
 // Qt would find no display on its own too, but says so in a page about platform plugins and aborts.
 // A platform the user chose (QT_QPA_PLATFORM or -platform) is Qt's to try.
 bool noDisplay(int argc, char** argv) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && !platformChosen(argc, argv);
-#else
-    (void)argc;
-    (void)argv;
-    return false;
-#endif
+    return displayVariables && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && !platformChosen(argc, argv);
 }
 
 // Qt's arguments: the program's own, with the X display chosen when there is one and the user chose
 // no platform. On a Wayland desktop Qt would otherwise pick Wayland, where no program places its
 // windows, and every window of the game has its place; XWayland gives the X display beside it.
 std::vector<char*> qtArguments(int argc, char** argv) {
-    std::vector<char*> arguments(argv, argv + argc);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Writable and lasting the whole run, as Qt's arguments must be.
     static char platformOption[] = "-platform";
     static char x11[] = "xcb";
-    if (!unset("DISPLAY") && !platformChosen(argc, argv))
+    std::vector<char*> arguments(argv, argv + argc);
+    if (displayVariables && !unset("DISPLAY") && !platformChosen(argc, argv))
         arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {platformOption, x11});
-#endif
     arguments.push_back(nullptr);
     return arguments;
 }

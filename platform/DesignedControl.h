@@ -6,6 +6,7 @@
 #include "platform/Control.h"
 
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -13,7 +14,6 @@ template <typename P> class DesignedControl : public Control {
 public:
     using Props = P;
 
-    const Props& design() const { return design_; }
     const Props& live() const { return live_; }
 
 protected:

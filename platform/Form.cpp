@@ -36,6 +36,11 @@ Qt::WindowFlags windowFlagsFor(const FormDefinition& d) {
     return flags;
 }
 
+// The client area and the menu bar above it, in pixels: the window's size inside every frame.
+QSize insideSize(const FormDefinition& d, double tpp, int menuBarHeight) {
+    return QSize(twipsToPixels(d.clientWidth, tpp), twipsToPixels(d.clientHeight, tpp) + menuBarHeight);
+}
+
 } // namespace
 
 bool hasTitleBar(const FormDefinition& d) {
@@ -111,11 +116,7 @@ void Form::load() {
     window->setWindowTitle(QString::fromStdString(definition_.caption));
     window->setWindowIcon(toQIcon(definition_.icon));
     buildMenuBar();
-    const QSize client(twipsToPixels(definition_.clientWidth, tpp),
-                       twipsToPixels(definition_.clientHeight, tpp));
-    const QMargins drawn = drawnFrameOf(definition_);
-    const QSize outer(client.width() + drawn.left() + drawn.right(),
-                      client.height() + menuBarHeight() + drawn.top() + drawn.bottom());
+    const QSize outer = insideSize(definition_, tpp, menuBarHeight()).grownBy(drawnFrameOf(definition_));
     if (definition_.borderStyle == BorderStyle::Sizable)
         window->resize(outer);
     else
@@ -289,15 +290,16 @@ QMargins Form::WindowState::outerMargins(const FormDefinition& definition) {
 
 double Form::Width() const {
     const double tpp = app_.twipsPerPixel();
-    const QMargins frame = windows_->outerMargins(definition_);
-    return (twipsToPixels(definition_.clientWidth, tpp) + frame.left() + frame.right()) * tpp;
+    const QSize outer =
+        insideSize(definition_, tpp, menuBarHeight()).grownBy(windows_->outerMargins(definition_));
+    return outer.width() * tpp;
 }
 
 double Form::Height() const {
     const double tpp = app_.twipsPerPixel();
-    const QMargins frame = windows_->outerMargins(definition_);
-    return (twipsToPixels(definition_.clientHeight, tpp) + menuBarHeight() + frame.top() + frame.bottom()) *
-           tpp;
+    const QSize outer =
+        insideSize(definition_, tpp, menuBarHeight()).grownBy(windows_->outerMargins(definition_));
+    return outer.height() * tpp;
 }
 
 } // namespace platform

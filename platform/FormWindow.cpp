@@ -23,9 +23,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
         painter.drawImage(QPoint(0, 0), picture);
 }
 
-FormWindow::FormWindow(Form& form)
-    : QWidget(nullptr), form_(form), drawnFrame_(drawnFrameOf(form.definition())),
-      client_(new ClientArea(form, this)) {
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form), client_(new ClientArea(form, this)) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -40,7 +38,7 @@ int FormWindow::menuBarHeight() const {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (drawnFrame_.isNull())
+    if (drawnFrameOf(form_.definition()).isNull())
         return;
     QPainter painter(this);
     paintDialogEdge(painter, rect());
@@ -49,7 +47,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     // The menu bar on top, the client area below it. A sizable window moves and resizes no
     // control: the client area only shows more or less.
-    const QRect inside = QRect(QPoint(0, 0), event->size()).marginsRemoved(drawnFrame_);
+    const QRect inside = QRect(QPoint(0, 0), event->size()).marginsRemoved(drawnFrameOf(form_.definition()));
     const int barHeight = menuBarHeight();
     if (menuBar_)
         menuBar_->setGeometry(inside.left(), inside.top(), inside.width(), barHeight);

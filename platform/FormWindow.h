@@ -50,9 +50,6 @@ private:
     CommandButton* buttonForKey(int key) const;
 
     Form& form_;
-    // The border the window draws itself where the window manager draws none; menu bar and client
-    // area lie inside it.
-    QMargins drawnFrame_;
     ClientArea* client_;
     QMenuBar* menuBar_ = nullptr;
 };

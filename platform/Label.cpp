@@ -54,8 +54,7 @@ QWidget* Label::startLive(QWidget* parent) {
     // A load shows the definition's size, which is the one the text gave at design time, even
     // where this platform's face measures the text otherwise; AutoSize acts on later changes.
     auto* widget = new LabelWidget(*this, parent);
-    widget->setFont(makeFont(live_.font, twipsPerPixel()));
-    widget->setGeometry(toPixels(live_.rect));
+    show(*widget);
     return widget;
 }
 
@@ -81,10 +80,14 @@ void Label::refresh() {
     if (live_.autoSize)
         fitToCaption();
     if (QWidget* w = widget()) {
-        w->setFont(makeFont(live_.font, twipsPerPixel()));
-        w->setGeometry(toPixels(live_.rect));
+        show(*w);
         w->update();
     }
+}
+
+void Label::show(QWidget& widget) const {
+    widget.setFont(makeFont(live_.font, twipsPerPixel()));
+    widget.setGeometry(toPixels(live_.rect));
 }
 
 } // namespace platform

@@ -40,6 +40,8 @@ protected:
 private:
     void fitToCaption();
     void refresh();
+    // The live font, place and size on the label's widget.
+    void show(QWidget& widget) const;
 };
 
 } // namespace platform
