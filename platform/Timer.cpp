@@ -12,6 +12,11 @@ Timer::~Timer() {
     stop();
 }
 
+void Timer::restoreDesignValues() {
+    stop();
+    DesignedControl::restoreDesignValues();
+}
+
 QWidget* Timer::startLive(QWidget*) {
     // A timer enabled in its definition starts its first period at the load.
     if (live_.enabled)

@@ -31,6 +31,8 @@ public:
     std::function<void()> Tick;
 
 protected:
+    // Stops first: a load never inherits a running period.
+    void restoreDesignValues() override;
     QWidget* startLive(QWidget* parent) override;
     void stopLive() override { stop(); }
 
