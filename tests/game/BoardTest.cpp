@@ -72,12 +72,7 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
 TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
     GameRig rig;
     rig.openBoard();
-    using testing_support::Lettering;
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-    } rows[] = {
+    const testing_support::LabelLook rows[] = {
         {rig.board.Label1, "TIME REMANING", {"Liberation Sans", 13, true}},
         {rig.board.Label2, "Quendarsk", {"P052", 37, true}},
         {rig.board.Lblsec, "60", {"Liberation Sans", 48, true}},
@@ -89,10 +84,8 @@ TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
         {rig.board.Lbllevel, "1", {"Nimbus Mono PS", 24, true}},
         {rig.board.Lblliv, " ", {"P052", 21, true}},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-    }
+    for (const auto& row : rows)
+        testing_support::expectLabelLooks(row);
 }
 
 TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {

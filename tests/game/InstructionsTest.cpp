@@ -10,7 +10,6 @@
 namespace widgets = platform::widgets;
 
 using testing_support::GameRig;
-using testing_support::Lettering;
 
 namespace {
 
@@ -74,12 +73,7 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
     EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.window.Command1));
     EXPECT_EQ(rig.window.Command1.Caption(), "&RITORNA");
 
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-        QColor back;
-    } rows[] = {
+    const testing_support::LabelLook rows[] = {
         {rig.window.Label1,
          "Attenzione: accertarsi che il cervello sia acceso prima di cominciare una nuova partita!",
          {"Liberation Sans", 18, false},
@@ -87,11 +81,8 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
         {rig.window.Label2, "Istruzioni per l'uso", {"Liberation Sans", 32, true}, QColor(255, 255, 192)},
         {rig.window.Label3, InstructionsText, {"Liberation Sans", 18, false}, QColor(255, 255, 255)},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-        EXPECT_EQ(widgets::widget(row.label)->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
-    }
+    for (const auto& row : rows)
+        testing_support::expectLabelLooks(row);
     // The two long labels keep their size and break their text at blanks; the title fits its line.
     EXPECT_EQ(widgets::widget(rig.window.Label1)->geometry(), QRect(8, 8, 513, 57));
     EXPECT_EQ(widgets::widget(rig.window.Label3)->geometry(), QRect(8, 120, 753, 129));

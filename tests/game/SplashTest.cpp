@@ -16,7 +16,6 @@ namespace widgets = platform::widgets;
 
 using testing_support::countColour;
 using testing_support::GameRig;
-using testing_support::Lettering;
 
 namespace {
 
@@ -224,11 +223,7 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
 
 TEST(Splash, LabelsShowTheirCaptionsInTheirFonts) {
     Started rig;
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-    } rows[] = {
+    const testing_support::LabelLook rows[] = {
         {rig.splash.lblCompanyProduct, "ZORMITT", {"Liberation Sans", 27, true}},
         {rig.splash.Label2, "GRUNDELMOX", {"Liberation Sans", 48, true}},
         {rig.splash.Label1, "!!  attendere  !!", {"P052", 21, true}},
@@ -238,10 +233,8 @@ TEST(Splash, LabelsShowTheirCaptionsInTheirFonts) {
         {rig.splash.lblVersion, "Versione 2.00", {"Liberation Sans", 16, true}},
         {rig.splash.lblPlatform, "PIATTAFORMA:Windows nove otto e successivi", {"Liberation Sans", 13, true}},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-    }
+    for (const auto& row : rows)
+        testing_support::expectLabelLooks(row);
     // Labels without AutoSize keep their size; the others keep their left and top.
     EXPECT_EQ(rig.inClient(rig.splash.Label1), QRect(196, 223, 201, 33));
     EXPECT_EQ(rig.inClient(rig.splash.lblWarning), QRect(10, 312, 545, 21));
