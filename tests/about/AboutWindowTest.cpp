@@ -37,9 +37,7 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
               (testing_support::Decorations{.titleBar = true, .closeBox = true}))
         << "fixed dialog with a close box, no taskbar button";
     EXPECT_TRUE(window->windowIcon().isNull());
-    EXPECT_EQ(QRect(widgets::clientArea(rig.about)->mapToGlobal(QPoint(0, 0)),
-                    widgets::clientArea(rig.about)->size()),
-              QRect(447, 420, 382, 237));
+    EXPECT_EQ(rig.clientOnScreen(rig.about), QRect(447, 420, 382, 237));
 
     ASSERT_TRUE(rig.aboutIsActive());
     EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdOK));

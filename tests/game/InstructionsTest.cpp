@@ -28,11 +28,6 @@ struct Opened : GameRig {
         openBoard();
         menu("&Istruzioni");
     }
-    // The client area's top-left corner on the screen and its size, in pixels.
-    QRect clientOnScreen() const {
-        return QRect(widgets::clientArea(window)->mapToGlobal(QPoint(0, 0)),
-                     widgets::clientArea(window)->size());
-    }
 };
 
 // The runs of rows in which a label shows anything but its back colour: its lines of text.
@@ -67,7 +62,7 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
                                                                                      .sizable = true,
                                                                                      .taskbarButton = true}));
     EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
-    EXPECT_EQ(rig.clientOnScreen(), StoredPlace);
+    EXPECT_EQ(rig.clientOnScreen(rig.window), StoredPlace);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.window.Command1));
@@ -121,7 +116,7 @@ TEST(Instructions, ASecondIstruzioniOnlyActivatesTheOpenWindow) {
     rig.menu("&Istruzioni");
     ASSERT_TRUE(rig.window.loaded());
     EXPECT_FALSE(widgets::window(rig.window)->isMaximized());
-    EXPECT_EQ(rig.clientOnScreen(), StoredPlace) << "every opening starts from the definition";
+    EXPECT_EQ(rig.clientOnScreen(rig.window), StoredPlace) << "every opening starts from the definition";
 }
 
 TEST(Instructions, SpaceEnterAndAltRPressRitornaEscapeDoesNothing) {

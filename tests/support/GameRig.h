@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
@@ -90,6 +91,12 @@ public:
         for (QWidget* widget : QApplication::topLevelWidgets())
             count += widget->isVisible() && widget->windowTitle() == title;
         return count;
+    }
+
+    // A window's client area on the screen: its top-left corner and its size, in pixels.
+    static QRect clientOnScreen(const platform::Form& form) {
+        const QWidget* client = live(platform::widgets::clientArea(form), "the window");
+        return {client->mapToGlobal(QPoint(0, 0)), client->size()};
     }
 
     // How far the board's outer frame, as the window system has placed it, lies inside each edge of
