@@ -199,9 +199,7 @@ TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
         << "the outer size holds the client area, the menu bar and the frame";
     EXPECT_EQ(rig.board.Width(), outer.width() * 15.0);
     EXPECT_EQ(rig.board.Height(), outer.height() * 15.0);
-    const QMargins gaps = rig.boardGapsToScreenEdges();
-    EXPECT_NEAR(gaps.left(), gaps.right(), 1);
-    EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
+    rig.expectBoardCentred();
     // In twips the place is exact, half a twip where the difference is odd.
     EXPECT_EQ(rig.board.Left() * 2 + outer.width() * 15.0, screen.width() * 15.0);
     EXPECT_EQ(rig.board.Top() * 2 + outer.height() * 15.0, screen.height() * 15.0);
@@ -212,10 +210,8 @@ TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     small.openBoard();
     EXPECT_LT(small.board.Top(), 0);
     EXPECT_LT(small.board.Left(), 0);
-    const QMargins over = small.boardGapsToScreenEdges();
-    EXPECT_LT(over.top(), 0);
-    EXPECT_NEAR(over.left(), over.right(), 1);
-    EXPECT_NEAR(over.top(), over.bottom(), 1);
+    EXPECT_LT(small.boardGapsToScreenEdges().top(), 0);
+    small.expectBoardCentred();
     EXPECT_EQ(widgets::clientArea(small.board)->size(), QSize(940, 838));
     // Pictures keep their pixel size, so the window's own green shows past the lawn.
     const QImage shot = widgets::clientArea(small.board)->grab().toImage();

@@ -105,9 +105,7 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board));
 
-    const QMargins gaps = rig.boardGapsToScreenEdges();
-    EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred";
-    EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
+    rig.expectBoardCentred();
     EXPECT_EQ(rig.program.module1.avvio, 0);
     EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,14 @@ public:
         const QRect screen = window->screen()->geometry();
         return {outer.left() - screen.left(), outer.top() - screen.top(), screen.right() - outer.right(),
                 screen.bottom() - outer.bottom()};
+    }
+
+    // The board's frame lies as far from its screen's left edge as from its right, and from the top as
+    // from the bottom, to the pixel; inside or sticking out alike.
+    void expectBoardCentred() const {
+        const QMargins gaps = boardGapsToScreenEdges();
+        EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred across";
+        EXPECT_NEAR(gaps.top(), gaps.bottom(), 1) << "centred down";
     }
 
     // A widget the rig is about to drive or read; a window that is not there fails the test, with a
