@@ -113,8 +113,7 @@ TEST(Board, MenuAccessKeys) {
     rig.openBoard();
     ASSERT_TRUE(rig.board.loaded());
     QWidget* window = widgets::window(rig.board);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_EQ(rig.activeWindow(), window);
     QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(rig.program.Frmistr.loaded()) << "Alt+I acts at once";
     widgets::window(rig.board)->activateWindow();
@@ -183,8 +182,7 @@ TEST(Board, AMinimisedBoardComesBackWhenShown) {
     rig.openBoard();
     EXPECT_EQ(widgets::window(rig.board), window);
     EXPECT_FALSE(window->isMinimized());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(rig.activeWindow(), window);
 }
 
 TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {

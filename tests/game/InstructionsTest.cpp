@@ -63,8 +63,7 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
                                                                                      .taskbarButton = true}));
     EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
     EXPECT_EQ(rig.clientOnScreen(rig.window), StoredPlace);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(rig.activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.window.Command1));
     EXPECT_EQ(rig.window.Command1.Caption(), "&RITORNA");
 
@@ -170,8 +169,7 @@ TEST(Instructions, AGameRunsOnUnchangedBehindIt) {
 TEST(Instructions, StaysOpenThroughNuovoGioco) {
     Opened rig;
     QWidget* window = widgets::window(rig.window);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_EQ(rig.activeWindow(), window);
     rig.menu("Nuovo gioco");
     EXPECT_EQ(widgets::window(rig.window), window);
     rig.clock.advance(4500);
@@ -179,8 +177,7 @@ TEST(Instructions, StaysOpenThroughNuovoGioco) {
     EXPECT_TRUE(rig.board.Tmrsec.running()) << "the new game runs";
     EXPECT_EQ(widgets::window(rig.window), window) << "the same window, still open";
     EXPECT_TRUE(window->isVisible());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board)) << "the board comes back in front";
+    EXPECT_EQ(rig.activeWindow(), widgets::window(rig.board)) << "the board comes back in front";
 }
 
 TEST(Instructions, ClosingItWhenItIsTheLastLoadedWindowEndsTheProgram) {

@@ -71,8 +71,7 @@ TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
     EXPECT_EQ(window->geometry(), QRect(312, 272, 565, 344))
         << "the fixed-dialog edge around the client area";
     EXPECT_EQ(testing_support::drawnEdgeOf(*window, 3), testing_support::RaisedDialogEdge);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(rig.activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), window) << "no control takes the focus";
     EXPECT_TRUE(rig.splash.Timer1.running());
     EXPECT_TRUE(rig.program.module1.mancanti.isEmpty()) << "no code of the game ran";
@@ -102,8 +101,7 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{widgets::window(rig.board)});
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board));
+    EXPECT_EQ(rig.activeWindow(), widgets::window(rig.board));
 
     rig.expectBoardCentred();
     EXPECT_EQ(rig.program.module1.avvio, 0);

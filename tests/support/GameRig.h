@@ -100,6 +100,12 @@ public:
         return {client->mapToGlobal(QPoint(0, 0)), client->size()};
     }
 
+    // The window that takes the keys, once the events pending for the window system are through.
+    static QWidget* activeWindow() {
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow();
+    }
+
     // How far the board's outer frame, as the window system has placed it, lies inside each edge of
     // its screen, in pixels (negative where it sticks out).
     QMargins boardGapsToScreenEdges() const {
