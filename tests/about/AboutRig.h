@@ -20,9 +20,8 @@ struct Opened : testing_support::GameRig {
 
     // Whether the About window is the one that takes the keys, once pending events are through.
     bool aboutIsActive() const {
-        QCoreApplication::processEvents();
-        return platform::widgets::window(about) &&
-               QApplication::activeWindow() == platform::widgets::window(about);
+        QWidget* const active = activeWindow();
+        return platform::widgets::window(about) && active == platform::widgets::window(about);
     }
 
     // Through the window system's path: the focused control sees the key first.

@@ -13,7 +13,6 @@
 namespace widgets = platform::widgets;
 
 using about_test::Opened;
-using testing_support::Lettering;
 
 namespace {
 
@@ -38,9 +37,7 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
               (testing_support::Decorations{.titleBar = true, .closeBox = true}))
         << "fixed dialog with a close box, no taskbar button";
     EXPECT_TRUE(window->windowIcon().isNull());
-    EXPECT_EQ(QRect(widgets::clientArea(rig.about)->mapToGlobal(QPoint(0, 0)),
-                    widgets::clientArea(rig.about)->size()),
-              QRect(447, 420, 382, 237));
+    EXPECT_EQ(rig.clientOnScreen(rig.about), QRect(447, 420, 382, 237));
 
     ASSERT_TRUE(rig.aboutIsActive());
     EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.about.cmdOK));
@@ -59,22 +56,14 @@ TEST(AboutWindow, OpensAtItsPlaceWithTheFocusOnOK) {
     EXPECT_EQ(widgets::widget(rig.about.cmdOK)->geometry(), QRect(283, 176, 84, 23));
     EXPECT_EQ(widgets::widget(rig.about.cmdSysInfo)->geometry(), QRect(284, 205, 83, 23));
 
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-        QColor back;
-    } labels[] = {
+    const testing_support::LabelLook labels[] = {
         {rig.about.lblTitle, "GRUNDELMOX", {"Liberation Sans", 18, true}, QColor(192, 255, 192)},
         {rig.about.lblVersion, "Version 2.0", {"Liberation Sans", 13, false}, QColor(255, 192, 192)},
         {rig.about.lblDescription, DescriptionText, {"Liberation Sans", 13, false}, ButtonFace},
         {rig.about.lblDisclaimer, DisclaimerText, {"Liberation Sans", 11, false}, ButtonFace},
     };
-    for (const auto& row : labels) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-        EXPECT_EQ(widgets::widget(row.label)->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
-    }
+    for (const auto& row : labels)
+        testing_support::expectLabelLooks(row);
     // The version label fits its text and keeps its left and top edges.
     const QRect version = widgets::widget(rig.about.lblVersion)->geometry();
     EXPECT_EQ(version.topLeft(), QPoint(263, 52));

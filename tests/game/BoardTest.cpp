@@ -72,12 +72,7 @@ TEST(Board, IdleBoardAsThePlayerFirstSeesIt) {
 TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
     GameRig rig;
     rig.openBoard();
-    using testing_support::Lettering;
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-    } rows[] = {
+    const testing_support::LabelLook rows[] = {
         {rig.board.Label1, "TIME REMANING", {"Liberation Sans", 13, true}},
         {rig.board.Label2, "Quendarsk", {"P052", 37, true}},
         {rig.board.Lblsec, "60", {"Liberation Sans", 48, true}},
@@ -89,10 +84,8 @@ TEST(Board, LabelsShowTheirCaptionsInTheirFonts) {
         {rig.board.Lbllevel, "1", {"Nimbus Mono PS", 24, true}},
         {rig.board.Lblliv, " ", {"P052", 21, true}},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-    }
+    for (const auto& row : rows)
+        testing_support::expectLabelLooks(row);
 }
 
 TEST(Board, StatusRowInATypewriterFaceKeepsItsOverlaps) {
@@ -120,8 +113,7 @@ TEST(Board, MenuAccessKeys) {
     rig.openBoard();
     ASSERT_TRUE(rig.board.loaded());
     QWidget* window = widgets::window(rig.board);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_EQ(rig.activeWindow(), window);
     QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(rig.program.Frmistr.loaded()) << "Alt+I acts at once";
     widgets::window(rig.board)->activateWindow();
@@ -190,8 +182,7 @@ TEST(Board, AMinimisedBoardComesBackWhenShown) {
     rig.openBoard();
     EXPECT_EQ(widgets::window(rig.board), window);
     EXPECT_FALSE(window->isMinimized());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(rig.activeWindow(), window);
 }
 
 TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
@@ -206,9 +197,7 @@ TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
         << "the outer size holds the client area, the menu bar and the frame";
     EXPECT_EQ(rig.board.Width(), outer.width() * 15.0);
     EXPECT_EQ(rig.board.Height(), outer.height() * 15.0);
-    const QMargins gaps = rig.boardGapsToScreenEdges();
-    EXPECT_NEAR(gaps.left(), gaps.right(), 1);
-    EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
+    rig.expectBoardCentred();
     // In twips the place is exact, half a twip where the difference is odd.
     EXPECT_EQ(rig.board.Left() * 2 + outer.width() * 15.0, screen.width() * 15.0);
     EXPECT_EQ(rig.board.Top() * 2 + outer.height() * 15.0, screen.height() * 15.0);
@@ -219,10 +208,8 @@ TEST(Board, CentredByItsRealOuterSizeWithoutClamping) {
     small.openBoard();
     EXPECT_LT(small.board.Top(), 0);
     EXPECT_LT(small.board.Left(), 0);
-    const QMargins over = small.boardGapsToScreenEdges();
-    EXPECT_LT(over.top(), 0);
-    EXPECT_NEAR(over.left(), over.right(), 1);
-    EXPECT_NEAR(over.top(), over.bottom(), 1);
+    EXPECT_LT(small.boardGapsToScreenEdges().top(), 0);
+    small.expectBoardCentred();
     EXPECT_EQ(widgets::clientArea(small.board)->size(), QSize(940, 838));
     // Pictures keep their pixel size, so the window's own green shows past the lawn.
     const QImage shot = widgets::clientArea(small.board)->grab().toImage();

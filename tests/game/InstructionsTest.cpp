@@ -10,7 +10,6 @@
 namespace widgets = platform::widgets;
 
 using testing_support::GameRig;
-using testing_support::Lettering;
 
 namespace {
 
@@ -28,11 +27,6 @@ struct Opened : GameRig {
     Opened() {
         openBoard();
         menu("&Istruzioni");
-    }
-    // The client area's top-left corner on the screen and its size, in pixels.
-    QRect clientOnScreen() const {
-        return QRect(widgets::clientArea(window)->mapToGlobal(QPoint(0, 0)),
-                     widgets::clientArea(window)->size());
     }
 };
 
@@ -68,18 +62,12 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
                                                                                      .sizable = true,
                                                                                      .taskbarButton = true}));
     EXPECT_TRUE(window->windowIcon().isNull()) << "no icon of its own";
-    EXPECT_EQ(rig.clientOnScreen(), StoredPlace);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(rig.clientOnScreen(rig.window), StoredPlace);
+    EXPECT_EQ(rig.activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), widgets::widget(rig.window.Command1));
     EXPECT_EQ(rig.window.Command1.Caption(), "&RITORNA");
 
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-        QColor back;
-    } rows[] = {
+    const testing_support::LabelLook rows[] = {
         {rig.window.Label1,
          "Attenzione: accertarsi che il cervello sia acceso prima di cominciare una nuova partita!",
          {"Liberation Sans", 18, false},
@@ -87,11 +75,8 @@ TEST(Instructions, OpensAtItsStoredPlaceWithTheFocusOnRitorna) {
         {rig.window.Label2, "Istruzioni per l'uso", {"Liberation Sans", 32, true}, QColor(255, 255, 192)},
         {rig.window.Label3, InstructionsText, {"Liberation Sans", 18, false}, QColor(255, 255, 255)},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-        EXPECT_EQ(widgets::widget(row.label)->grab().toImage().pixelColor(0, 0), row.back) << row.caption;
-    }
+    for (const auto& row : rows)
+        testing_support::expectLabelLooks(row);
     // The two long labels keep their size and break their text at blanks; the title fits its line.
     EXPECT_EQ(widgets::widget(rig.window.Label1)->geometry(), QRect(8, 8, 513, 57));
     EXPECT_EQ(widgets::widget(rig.window.Label3)->geometry(), QRect(8, 120, 753, 129));
@@ -130,7 +115,7 @@ TEST(Instructions, ASecondIstruzioniOnlyActivatesTheOpenWindow) {
     rig.menu("&Istruzioni");
     ASSERT_TRUE(rig.window.loaded());
     EXPECT_FALSE(widgets::window(rig.window)->isMaximized());
-    EXPECT_EQ(rig.clientOnScreen(), StoredPlace) << "every opening starts from the definition";
+    EXPECT_EQ(rig.clientOnScreen(rig.window), StoredPlace) << "every opening starts from the definition";
 }
 
 TEST(Instructions, SpaceEnterAndAltRPressRitornaEscapeDoesNothing) {
@@ -184,8 +169,7 @@ TEST(Instructions, AGameRunsOnUnchangedBehindIt) {
 TEST(Instructions, StaysOpenThroughNuovoGioco) {
     Opened rig;
     QWidget* window = widgets::window(rig.window);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    ASSERT_EQ(rig.activeWindow(), window);
     rig.menu("Nuovo gioco");
     EXPECT_EQ(widgets::window(rig.window), window);
     rig.clock.advance(4500);
@@ -193,8 +177,7 @@ TEST(Instructions, StaysOpenThroughNuovoGioco) {
     EXPECT_TRUE(rig.board.Tmrsec.running()) << "the new game runs";
     EXPECT_EQ(widgets::window(rig.window), window) << "the same window, still open";
     EXPECT_TRUE(window->isVisible());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board)) << "the board comes back in front";
+    EXPECT_EQ(rig.activeWindow(), widgets::window(rig.board)) << "the board comes back in front";
 }
 
 TEST(Instructions, ClosingItWhenItIsTheLastLoadedWindowEndsTheProgram) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -84,14 +85,15 @@ TEST(PopUp, EveryGameCarriesTheSequenceOn) {
         }
         return perGame;
     };
+    const auto sequence = [](const std::vector<std::vector<std::vector<int16_t>>>& games) {
+        std::vector<std::vector<int16_t>> all;
+        for (const auto& game : games)
+            all.insert(all.end(), game.begin(), game.end());
+        return all;
+    };
     const auto a = joined({27, 5, 12});
     const auto b = joined({10, 20, 14});
-    std::vector<std::vector<int16_t>> sequenceA, sequenceB;
-    for (const auto& game : a)
-        sequenceA.insert(sequenceA.end(), game.begin(), game.end());
-    for (const auto& game : b)
-        sequenceB.insert(sequenceB.end(), game.begin(), game.end());
-    EXPECT_EQ(sequenceA, sequenceB);
+    EXPECT_EQ(sequence(a), sequence(b));
     EXPECT_NE(a[2], std::vector(a[0].begin(), a[0].begin() + 12)) << "the third game did not start over";
 }
 

@@ -16,7 +16,6 @@ namespace widgets = platform::widgets;
 
 using testing_support::countColour;
 using testing_support::GameRig;
-using testing_support::Lettering;
 
 namespace {
 
@@ -72,8 +71,7 @@ TEST(Splash, AloneOnScreenWhereItsDefinitionPutsIt) {
     EXPECT_EQ(window->geometry(), QRect(312, 272, 565, 344))
         << "the fixed-dialog edge around the client area";
     EXPECT_EQ(testing_support::drawnEdgeOf(*window, 3), testing_support::RaisedDialogEdge);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(rig.activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), window) << "no control takes the focus";
     EXPECT_TRUE(rig.splash.Timer1.running());
     EXPECT_TRUE(rig.program.module1.mancanti.isEmpty()) << "no code of the game ran";
@@ -103,12 +101,9 @@ TEST(Splash, LeftAloneItHandsOverToTheIdleBoardAfterTwoAndAHalfSeconds) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{widgets::window(rig.board)});
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), widgets::window(rig.board));
+    EXPECT_EQ(rig.activeWindow(), widgets::window(rig.board));
 
-    const QMargins gaps = rig.boardGapsToScreenEdges();
-    EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred";
-    EXPECT_NEAR(gaps.top(), gaps.bottom(), 1);
+    rig.expectBoardCentred();
     EXPECT_EQ(rig.program.module1.avvio, 0);
     EXPECT_EQ(rig.statusPanel(), testing_support::StartingPanel);
 
@@ -224,11 +219,7 @@ TEST(Splash, PixelsOfTheBackdropTitlesAndLogo) {
 
 TEST(Splash, LabelsShowTheirCaptionsInTheirFonts) {
     Started rig;
-    const struct {
-        const platform::Label& label;
-        const char* caption;
-        Lettering lettering;
-    } rows[] = {
+    const testing_support::LabelLook rows[] = {
         {rig.splash.lblCompanyProduct, "ZORMITT", {"Liberation Sans", 27, true}},
         {rig.splash.Label2, "GRUNDELMOX", {"Liberation Sans", 48, true}},
         {rig.splash.Label1, "!!  attendere  !!", {"P052", 21, true}},
@@ -238,10 +229,8 @@ TEST(Splash, LabelsShowTheirCaptionsInTheirFonts) {
         {rig.splash.lblVersion, "Versione 2.00", {"Liberation Sans", 16, true}},
         {rig.splash.lblPlatform, "PIATTAFORMA:Windows nove otto e successivi", {"Liberation Sans", 13, true}},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.label.Caption(), row.caption);
-        EXPECT_EQ(testing_support::letteringOf(row.label), row.lettering) << row.caption;
-    }
+    for (const auto& row : rows)
+        testing_support::expectLabelLooks(row);
     // Labels without AutoSize keep their size; the others keep their left and top.
     EXPECT_EQ(rig.inClient(rig.splash.Label1), QRect(196, 223, 201, 33));
     EXPECT_EQ(rig.inClient(rig.splash.lblWarning), QRect(10, 312, 545, 21));

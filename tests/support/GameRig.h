@@ -12,11 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -92,6 +94,18 @@ public:
         return count;
     }
 
+    // A window's client area on the screen: its top-left corner and its size, in pixels.
+    static QRect clientOnScreen(const platform::Form& form) {
+        const QWidget* client = live(platform::widgets::clientArea(form), "the window");
+        return {client->mapToGlobal(QPoint(0, 0)), client->size()};
+    }
+
+    // The window that takes the keys, once the events pending for the window system are through.
+    static QWidget* activeWindow() {
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow();
+    }
+
     // How far the board's outer frame, as the window system has placed it, lies inside each edge of
     // its screen, in pixels (negative where it sticks out).
     QMargins boardGapsToScreenEdges() const {
@@ -100,6 +114,14 @@ public:
         const QRect screen = window->screen()->geometry();
         return {outer.left() - screen.left(), outer.top() - screen.top(), screen.right() - outer.right(),
                 screen.bottom() - outer.bottom()};
+    }
+
+    // The board's frame lies as far from its screen's left edge as from its right, and from the top as
+    // from the bottom, to the pixel; inside or sticking out alike.
+    void expectBoardCentred() const {
+        const QMargins gaps = boardGapsToScreenEdges();
+        EXPECT_NEAR(gaps.left(), gaps.right(), 1) << "centred across";
+        EXPECT_NEAR(gaps.top(), gaps.bottom(), 1) << "centred down";
     }
 
     // A widget the rig is about to drive or read; a window that is not there fails the test, with a
