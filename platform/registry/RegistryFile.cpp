@@ -18,17 +18,13 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-char foldedChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // `folded` is folded already.
 bool startsWithNoCase(std::string_view s, std::string_view folded) {
     if (s.size() < folded.size()) {
         return false;
     }
     for (std::size_t i = 0; i < folded.size(); ++i) {
-        if (foldedChar(s[i]) != folded[i]) {
+        if (foldAsciiCase(s[i]) != folded[i]) {
             return false;
         }
     }
@@ -228,7 +224,7 @@ private:
             if ((width == 2 && bytes[(start + k) * width + 1] != 0) || ((low | wanted) & 0x80)) {
                 return std::string_view::npos;
             }
-            if (static_cast<unsigned char>(foldedChar(static_cast<char>(low))) != wanted) {
+            if (static_cast<unsigned char>(foldAsciiCase(static_cast<char>(low))) != wanted) {
                 return start + k;
             }
         }
